@@ -22,7 +22,8 @@ std::optional<QString> decryptPassword(const QString& framed)
     std::vector<unsigned char> clear(cipher.decoded.size() + 16);
     int size = 0;
     int rest = 0;
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> aes(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> aes(EVP_CIPHER_CTX_new(),
+                                                                              EVP_CIPHER_CTX_free);
     if (!EVP_DecryptInit_ex(aes.get(), EVP_aes_256_cbc(), nullptr, bytes(key), zeros)
         || !EVP_DecryptUpdate(aes.get(), clear.data(), &size, bytes(cipher.decoded), int(cipher.decoded.size()))
         || !EVP_DecryptFinal_ex(aes.get(), clear.data() + size, &rest))

@@ -1,0 +1,8 @@
+#include "core/BusinessTypeManager.h"
+
+#include "platform/Environment.h"
+
+BusinessTypeManager& BusinessTypeManager::sharedBusinessManager()
+{
+    return env().shared<BusinessTypeManager>();
+}

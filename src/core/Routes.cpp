@@ -1,0 +1,8 @@
+#include "core/Routes.h"
+
+#include "platform/Environment.h"
+
+Routes& routes()
+{
+    return env().shared<Routes>();
+}

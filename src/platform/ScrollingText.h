@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Label.h"
+#include "platform/ScrollView.h"
+
+/// Text to read, which scrolls when it is longer than its box.
+class ScrollingText : public ScrollView {
+public:
+    explicit ScrollingText(const StyledText& text = {}, qreal fontSize = 14, const QColor& color = Qt::black,
+                           qreal padding = 5)
+        : label(add<Label>(text, fontSize, color))
+    {
+        label->setNumberOfLines(0);
+        label->setLineSpacing(3);
+        label->pin().fillX(padding).top(padding);
+        setContentEnd(label, padding);
+    }
+
+    Label* const label;
+};

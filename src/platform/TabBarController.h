@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/NavigationController.h"
+
+class Label;
+
+struct TabBarItem {
+    QString title;
+    Picture image;
+    Picture selectedImage;
+    /// How far the title is moved up.
+    qreal titleLift = 0;
+};
+
+/// Navigation stacks side by side, chosen with a bar at the bottom. A tab's screens are built when it is first shown.
+class TabBarController : public ViewController {
+public:
+    static constexpr qreal barHeight = 49;
+
+    /// Call it from `viewDidLoad`.
+    void addTab(ViewController* root, const TabBarItem& item, const QColor& tint);
+    NavigationController* stackAt(int index) const { return m_tabs.value(index).stack; }
+    const TabBarItem& itemAt(int index) const { return m_tabs.at(index).item; }
+
+    int selectedIndex() const { return m_selected; }
+    /// Selecting in code asks and tells nobody.
+    void setSelectedIndex(int index);
+    QString badge(int index) const;
+    /// An empty text removes the badge.
+    void setBadge(int index, const QString& text);
+    /// Shows or hides the bar, as the selected stack's top screen wants.
+    void updateTabBar();
+
+    ViewController* shownChild() const override { return stackAt(m_selected); }
+    void viewDidLoad() override;
+
+protected:
+    virtual bool shouldSelect(int /*index*/) { return true; }
+    virtual void didSelect(int /*index*/) { }
+    QList<QPointer<ViewController>> appearingChildren() const override { return {stackAt(m_selected)}; }
+
+private:
+    struct Tab {
+        NavigationController* stack = nullptr;
+        TabBarItem item;
+        Button* button = nullptr;
+        Label* badge = nullptr;
+    };
+    void tabTapped(int index);
+
+    QList<Tab> m_tabs;
+    int m_selected = -1;
+    View* m_bar = nullptr;
+};

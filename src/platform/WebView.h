@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <QUrl>
+
+class QWebEngineView;
+
+/// A web page. All web views share one private profile, whose cookies are those of the HTTP client's store.
+/// The engine starts with the first of them.
+class WebView : public View {
+public:
+    WebView();
+    ~WebView() override;
+
+    /// Sets what the engine reads from the process's environment. Call it before making the QApplication.
+    static void prepareProcess();
+
+    /// Waits until the engine has every cookie of the store.
+    void load(const QUrl& url);
+    /// The page gets no access to local files. It may be of any size.
+    void loadHtml(const QString& html, const QUrl& baseUrl = {});
+    QUrl url() const;
+    bool isLoading() const { return m_isLoading; }
+    bool canGoBack() const;
+    void goBack();
+    /// `done` gets the script's result as text, empty when it has none or fails; not when the view is gone.
+    void evaluate(const QString& script, std::function<void(const QString&)> done = {});
+
+    /// Asked before each navigation of the page; false cancels it. A change of the fragment alone is reported here
+    /// too, but has already happened, and false then steps back.
+    std::function<bool(const QUrl&)> shouldStartLoad;
+    Action onStartLoad;
+    Action onFinishLoad;
+    /// Not for a navigation that was cancelled or replaced.
+    Action onFailLoad;
+
+    QAccessible::Role role() const override { return QAccessible::Document; }
+    QWidget* nativeInput() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    class Page;
+
+    bool allows(const QUrl& url);
+    void urlChanged(const QUrl& url);
+    void loadEnded(bool succeeded);
+
+    QWebEngineView* m_web;
+    Page* m_page;
+    /// The address that `shouldStartLoad` has last agreed to.
+    QUrl m_allowed;
+    bool m_isLoading = false;
+    int m_loadNumber = 0;
+};
