@@ -2,6 +2,8 @@
 
 #include "platform/ViewController.h"
 
+class AppLock;
+
 /// Makes a screen of a feature that the caller cannot include. The caller pushes or presents it.
 template <class... Arguments>
 class Route {
@@ -33,6 +35,8 @@ struct Routes {
     // signin
     Route<> login;
     Route<> patternSettings;
+    /// The caller owns the lock manager.
+    std::function<AppLock*()> makeAppLock;
 
     // market
     Route<> homeTab;
@@ -62,8 +66,8 @@ struct Routes {
     // register
     /// Whether it is pushed from the login screen, rather than presented.
     Route<bool> registration;
-    /// The mobile number and its status, as ShareBonus/loginOrRegister gave it.
-    Route<QString, QString> phoneRegistration;
+    /// The mobile number, then its status and whether it needs the captcha, as ShareBonus/loginOrRegister gave them.
+    Route<QString, int, bool> phoneRegistration;
     Route<> forgottenPassword;
 
     // settings
