@@ -10,8 +10,8 @@ LoadingView::LoadingView(bool atTop)
     : View(Colors::greyF0)
     , m_atTop(atTop)
 {
-    const qreal scale = env().device.screen.width() / 320.0;
-    m_stateLine = add<Label>(atTop ? "下拉可以刷新" : "上拉可以加载更多", 13 * scale, Colors::grey66, Qt::AlignHCenter);
+
+    m_stateLine = add<Label>(atTop ? "下拉可以刷新" : "上拉可以加载更多", scaled(13), Colors::grey66, Qt::AlignHCenter);
     m_stateLine->pin().fillX().height(40);
     if (atTop)
         m_stateLine->pin().bottom(10);
@@ -19,7 +19,7 @@ LoadingView::LoadingView(bool atTop)
         m_stateLine->pin().top(10);
 
     // The footer's arrow keeps clear of its longest text, which grows with the screen.
-    const qreal fromMiddle = atTop ? (scale > 1 ? 115 : 100) : 52 * scale + 22;
+    const qreal fromMiddle = atTop ? (screenWidth() > 320 ? 115 : 100) : scaled(52) + 22;
     m_arrow = add<ImageView>(atTop ? "blueArrow" : "blueArrowDown", ContentMode::AspectFit);
     m_arrow->pin().size(20, 40).left(centerXAnchor() - fromMiddle).centerYOn(m_stateLine);
     m_spinner = add<Spinner>();

@@ -88,11 +88,11 @@ private:
 ///     };
 ///     m_pager.start({{"status", status}, {"page_size", "10"}}); // and again for each new filter
 ///
-///     // requestDidFinished
+///     // requestDidFinished, for the list's URL
 ///     const auto page = fromJson<RecordPage>(answer.backData);
 ///     m_pager.accept(answer, page.list, page.total_page.integer());
 ///
-///     // requestFailed
+///     // requestFailed, for the list's URL
 ///     m_pager.fail(answer);
 ///
 /// Tabs have a pager each, and ask through the shared service: in the per-URL form one tab's request would drop

@@ -13,7 +13,7 @@ constexpr qreal stripHeight = 15;
 
 bool isWideScreen()
 {
-    return env().device.screen.width() > 320;
+    return screenWidth() > 320;
 }
 
 } // namespace
