@@ -86,11 +86,13 @@ void dangerStyle(Button* button)
 void grayStyle(Button* button)
 {
     applyFlat(button, 0xE8E8E8, PressedTitle::Unchanged);
+    button->setTitleColor(Colors::grey77); // white could not be read
 }
 
 void newGrayStyle(Button* button)
 {
     applyFlat(button, 0xD5D5D5, PressedTitle::Unchanged);
+    button->setTitleColor(Colors::grey66);
 }
 
 void greenStyle(Button* button)

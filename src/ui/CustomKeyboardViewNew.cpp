@@ -99,9 +99,10 @@ void CustomKeyboardViewNew::hiddenKeyBoardView(bool hidden)
         keypad->setVisible(!hidden);
 }
 
-// The keys' shadows, which lie outside the keys' own frames.
+// The top edge, and the keys' shadows, which lie outside the keys' own frames.
 void CustomKeyboardViewNew::draw(QPainter& painter)
 {
+    painter.fillRect(QRectF(0, 0, width(), 0.5), Colors::line);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Colors::black(0.08f));
     for (const View* key : subviews()) {
