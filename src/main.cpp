@@ -1,11 +1,13 @@
 #include "AppRoutes.h"
 #include "core/AppDelegate.h"
 #include "platform/Environment.h"
+#include "platform/SingleInstance.h"
 #include "platform/WebView.h"
 #include "platform/Window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QJsonDocument>
 
 #include <iostream>
 
@@ -19,7 +21,27 @@ void describe(QCommandLineParser& parser)
         {"config", "A settings file to lay over the defaults.", "FILE"},
         {"data-dir", "Keeps all user data in this folder.", "DIR"},
         {"screen", "320x480, 320x568, 375x667 or 414x736.", "WxH", "375x667"},
+        {"push", "Delivers a push payload.", "JSON"},
+        {"shortcut", "Opens a tab: invest, acount or discover.", "TYPE"},
     });
+    parser.addPositionalArgument("LINK", "A link to open: corvenna://zup.app?weburl=ADDRESS&title=TITLE", "[LINK]");
+}
+
+/// The events that the arguments bring, in the form in which a running instance is handed them.
+QJsonObject eventsFrom(const QCommandLineParser& parser)
+{
+    return {{"push", QJsonDocument::fromJson(parser.value("push").toUtf8()).object()},
+            {"shortcut", parser.value("shortcut")},
+            {"link", parser.positionalArguments().value(0)}};
+}
+
+void deliver(const QJsonObject& events)
+{
+    AppDelegate& app = AppDelegate::shared();
+    if (const QJsonObject payload = events["push"].toObject(); !payload.isEmpty())
+        app.didReceiveRemoteNotification(payload);
+    app.performActionForShortcutItem(events["shortcut"].toString());
+    app.openURL(events["link"].toString());
 }
 
 Environment::Options optionsFrom(const QCommandLineParser& parser)
@@ -48,11 +70,25 @@ int run(int argc, char** argv)
     const QApplication application(ownArguments, argv);
     setUpApplication();
     QApplication::setWindowIcon(QIcon(":/corvenna.svg"));
+    QApplication::setDesktopFileName("corvenna");
 
     options.clock = Clock::system();
     const Environment environment(std::move(options));
+    SingleInstance instance(environment.dataDir);
+    if (!instance.isOwner()) {
+        instance.sendToOwner(eventsFrom(parser));
+        return 0;
+    }
+    instance.onMessage = [](const QJsonObject& events) {
+        deliver(events); // first, because a push is handled by where the app was when it came
+        appWindow()->showNormal();
+        appWindow()->raise();
+        appWindow()->activateWindow();
+    };
+
     fillRoutes();
     AppDelegate::shared().didFinishLaunching();
+    deliver(eventsFrom(parser));
     return QApplication::exec();
 }
 

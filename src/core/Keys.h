@@ -27,6 +27,16 @@ inline Key gestureUnlock = "gesture_unlock_str";
 inline Key appSwitchBar = "appSwitchBarKey";
 inline Key appFirstLoad = "appFirstLoad";
 inline Key pushSwitchState = "pushSwitchState";
+/// "1" once an activity push has arrived.
+inline Key pushActivityTag = "push_activity_tag";
+
+// Start-up
+/// The version whose guide has been shown.
+inline Key guideVersion = "guide_version_str";
+/// The address of the advert for the next start.
+inline Key startLaunchImage = "startLaunchImage";
+/// Flag: the installation has been reported.
+inline Key appLaunchFirst = "appLaunchFirst";
 
 } // namespace Keys
 

@@ -41,6 +41,15 @@ void TabBarController::addTab(ViewController* root, const TabBarItem& item, cons
         m_tabs[each].button->setFrame(each * width, 0, width, barHeight);
 }
 
+void TabBarController::setItem(int index, const QString& title, const Picture& image)
+{
+    Tab& tab = m_tabs[index];
+    tab.item.title = title;
+    tab.item.image = image;
+    tab.button->setTitle(title);
+    tab.button->setImage(image);
+}
+
 void TabBarController::tabTapped(int index)
 {
     if (!shouldSelect(index))

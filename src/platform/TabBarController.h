@@ -21,6 +21,8 @@ public:
     void addTab(ViewController* root, const TabBarItem& item, const QColor& tint);
     NavigationController* stackAt(int index) const { return m_tabs.value(index).stack; }
     const TabBarItem& itemAt(int index) const { return m_tabs.at(index).item; }
+    /// Changes a tab's title and the picture that it has while another tab is selected.
+    void setItem(int index, const QString& title, const Picture& image);
 
     int selectedIndex() const { return m_selected; }
     /// Selecting in code asks and tells nobody.

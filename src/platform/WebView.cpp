@@ -261,8 +261,13 @@ void WebView::goBack()
 void WebView::evaluate(const QString& script, std::function<void(const QString&)> done)
 {
     // The engine also answers while the page is being destroyed, so the answer is passed on later.
-    m_page->runJavaScript(script, [view = QPointer<QObject>(this), done](const QVariant& result) {
-        if (view && done)
-            post(view, [done, result] { done(result.toString()); });
+    ++m_runningScripts;
+    m_page->runJavaScript(script, [this, view = QPointer<QObject>(this), done](const QVariant& result) {
+        if (!view)
+            return;
+        post(view, [this, done, result] {
+            --m_runningScripts;
+            notify(done, result.toString());
+        });
     });
 }

@@ -22,6 +22,8 @@ public:
     void loadHtml(const QString& html, const QUrl& baseUrl = {});
     QUrl url() const;
     bool isLoading() const { return m_isLoading; }
+    /// Whether a page is loading or a script has yet to answer.
+    bool isWorking() const { return m_isLoading || m_runningScripts > 0; }
     bool canGoBack() const;
     void goBack();
     /// `done` gets the script's result as text, empty when it has none or fails; not when the view is gone.
@@ -54,4 +56,5 @@ private:
     QUrl m_allowed;
     bool m_isLoading = false;
     int m_loadNumber = 0;
+    int m_runningScripts = 0;
 };

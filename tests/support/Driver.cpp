@@ -37,7 +37,7 @@ void runEvents(Duration time = 0ms)
 bool isWaiting()
 {
     const QList<WebView*> pages = appWindow()->findAll<WebView>();
-    const int pending = env().http->pendingCount() + int(std::ranges::count_if(pages, &WebView::isLoading));
+    const int pending = env().http->pendingCount() + int(std::ranges::count_if(pages, &WebView::isWorking));
     // More hanging than pending: the sandbox has yet to notice a client that has given up.
     const bool isOpen = pages.isEmpty() ? pending != service().hangingCount() : pending > service().hangingCount();
     return isOpen || WebImageLoader::shared().isWorking();
@@ -144,7 +144,10 @@ void launch()
 {
     if (AppDelegate::shared().tabShell())
         return;
-    AppDelegate::shared().didFinishLaunching();
+    defaults().set(Keys::guideVersion, env().device.appVersion);
+    defaults().set(Keys::appLaunchFirst, true);
+    defaults().remove(Keys::startLaunchImage);
+    AppDelegate::shared().startUp();
     appWindow()->activateWindow();
     settle();
 }

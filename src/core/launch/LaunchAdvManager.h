@@ -5,8 +5,8 @@
 class ScrollView;
 class View;
 
-/// The layer that covers the shell after start-up: a guide, or the advert that the last run fetched. When it leaves, the
-/// app delegate takes over.
+/// The layer that covers the shell after start-up: a guide, or the advert that the last run fetched. When it leaves,
+/// the app delegate takes over.
 class LaunchAdvManager : public QObject {
 public:
     static constexpr int guideTag = 676;

@@ -11,6 +11,7 @@
 #include "core/network/FormRequestSerializer.h"
 #include "core/web/WebCookies.h"
 #include "platform/WebView.h"
+#include "ui/YCCustomAlertView.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ void NewproductWebViewController::viewDidLoad()
     if (wap_host_url.isEmpty())
         wap_host_url = env().settings.webUrl();
     if (ifhavedetail)
-        navigationBar()->setRightButton("明细", [this] { deatilebtn(); }, 14);
+        navigationBar()->setRightButton(
+            "明细", [this] { deatilebtn(); }, 14);
 
     mainWebView = view()->add<WebView>();
     mainWebView->pin().fill();
@@ -220,7 +222,8 @@ bool NewproductWebViewController::share(const Navigation& navigation)
     const QString& text = navigation.contentText;
     if (navigation.segment == "fenxiang") {
         const QString advert = "XXX手机APP全新发布 ，13%~15% 高收益产品限量抢 ，充值抽奖100%中奖！";
-        ShareManager::fenxiangcaidanWithContent(advert + ' ' + env().settings.value("store/url"), shareImage, shareTitle);
+        ShareManager::fenxiangcaidanWithContent(advert + ' ' + env().settings.value("store/url"), shareImage,
+                                                shareTitle);
     } else if (head.endsWith("weibo")) {
         ShareManager::OneshareWithContent(text, shareTitle, ShareService::SinaWeibo);
     } else if (head.endsWith("weixin")) {
@@ -248,7 +251,7 @@ bool NewproductWebViewController::changeScreen(const Navigation& navigation)
         showTitleAndButton(parameters.mid(1));
     } else if (parameters.first().endsWith("showError?")) {
         if (parameters.size() > 1)
-            Alert::tell({}, parameters[1]); // CARD
+            YCCustomAlertView::showError(parameters[1]);
     } else {
         return false;
     }
@@ -275,7 +278,8 @@ void NewproductWebViewController::showTitleAndButton(const QStringList& fields)
     if (fields.size() < 2)
         return;
     if (Text(fields[1]).boolean())
-        navigationBar()->setRightButton(historyTitle, [this] { rewardHistoryClick(); }, 12);
+        navigationBar()->setRightButton(
+            historyTitle, [this] { rewardHistoryClick(); }, 12);
     else
         navigationBar()->setRightView(nullptr);
 }
