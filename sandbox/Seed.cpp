@@ -236,8 +236,8 @@ void seedUsers(World& world)
     };
     addVerified(noPayPasswordMobile, "周明远", 20'000_yuan).payPassword.clear();
     world.addUser({.mobile = unverifiedMobile, .password = demoPassword});
-    addVerified(lowBalanceMobile, "许安然", 50_yuan);
-    world.addUser({.mobile = noPasswordMobile});
+    addVerified(lowBalanceMobile, "许安然", 50_yuan).invitedBy = world.demoUser().uid;
+    world.addUser({.mobile = noPasswordMobile, .invitedBy = world.demoUser().uid});
     addVerified(companyMemberMobile, "沈嘉禾", 30'000_yuan).isCompanyMember = true;
 }
 

@@ -76,6 +76,8 @@ struct User {
     QString securityAnswer;
     /// An uploaded picture; without one the service draws the avatar.
     QByteArray avatar;
+    /// The id of the user who invited this one.
+    QString invitedBy;
     bool isNewcomer = true;
     bool isCompanyMember = false;
     /// Makes investing and withdrawing report a conflict.
