@@ -7,6 +7,7 @@
 #include "core/Keys.h"
 #include "platform/HttpClient.h"
 #include "platform/WebImageLoader.h"
+#include "ui/BrennBannerImageCache.h"
 #include "platform/WebView.h"
 #include "support/AppTest.h"
 
@@ -40,7 +41,7 @@ bool isWaiting()
     const int pending = env().http->pendingCount() + int(std::ranges::count_if(pages, &WebView::isWorking));
     // More hanging than pending: the sandbox has yet to notice a client that has given up.
     const bool isOpen = pages.isEmpty() ? pending != service().hangingCount() : pending > service().hangingCount();
-    return isOpen || WebImageLoader::shared().isWorking();
+    return isOpen || WebImageLoader::shared().isWorking() || BrennBannerImageCache::sharedImageCache().isWorking();
 }
 
 /// The part of the view that its ancestors leave visible, in the window.
