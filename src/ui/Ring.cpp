@@ -5,7 +5,7 @@
 
 void Ring::stroke(QPainter& painter, const QRectF& box, const QPen& pen, Start start, qreal turns)
 {
-    if (turns <= 0 || !pen.color().isValid())
+    if (turns <= 0)
         return;
     const qreal half = pen.widthF() / 2;
     const QRectF circle = box.adjusted(half, half, -half, -half);

@@ -28,8 +28,9 @@ RootScrollView::RootScrollView(const QRectF& frame, const QList<View*>& viewArra
 
 RootScrollView* RootScrollView::shareInstance()
 {
-    return sharedView<RootScrollView>(
-        [] { return new RootScrollView({0, 44, screenWidth(), Globle::shareInstance().globleHeight - 44}); });
+    return sharedView<RootScrollView>([] {
+        return new RootScrollView({0, 44, screenWidth(), Globle::shareInstance().globleHeight - 44});
+    });
 }
 
 void RootScrollView::setTopScrollView(TopScrollView* strip)

@@ -7,9 +7,9 @@
 #include "core/Keys.h"
 #include "platform/HttpClient.h"
 #include "platform/WebImageLoader.h"
-#include "ui/BrennBannerImageCache.h"
 #include "platform/WebView.h"
 #include "support/AppTest.h"
+#include "ui/BrennBannerImageCache.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

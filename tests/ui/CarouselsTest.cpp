@@ -8,7 +8,8 @@
 
 #include <QDir>
 #include <QJsonDocument>
-#include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 using testing::ElementsAre;
 
@@ -91,11 +92,15 @@ TEST_F(Carousels, BannersGoRoundByTimerSwipeAndWheel)
 TEST_F(Carousels, BannersRestUnderAFingerAndOffScreen)
 {
     BrennBannerView* view = openBanners({"red", "green", "blue"});
-    QTest::mousePress(appWindow()->windowHandle(), Qt::LeftButton, {}, {100, 100});
+    const auto mouse = [](QEvent::Type type, QPointF point, Qt::MouseButtons held) {
+        QMouseEvent event(type, point, point, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, {});
+        QCoreApplication::sendEvent(appWindow()->windowHandle(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton);
     advance(12s);
     // A touch that ends as neither a tap nor a swipe.
-    QTest::mouseMove(appWindow()->windowHandle(), {100, 400});
-    QTest::mouseRelease(appWindow()->windowHandle(), Qt::LeftButton, {}, {100, 400});
+    mouse(QEvent::MouseMove, {100, 400}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {100, 400}, Qt::NoButton);
     advance(4900ms);
     EXPECT_EQ(view->currentBannerObjIndex(), 0);
     advance(100ms);
@@ -119,10 +124,11 @@ TEST_F(Carousels, FewerThanTwoBannersStayPut)
 
     BrennBannerView* one = openBanners({"red"});
     advance(6s);
-    drag(one, {-150, 0});
     tap(one);
-    EXPECT_EQ(colorOf(one), QColor("red"));
     EXPECT_THAT(clicked, ElementsAre("red"));
+    drag(one, {-150, 0});
+    EXPECT_EQ(one->bannerScrollView->shift(), 0);
+    EXPECT_EQ(colorOf(one), QColor("red"));
 }
 
 TEST_F(Carousels, APictureIsDownloadedOnceAndKeptUnderItsDigest)

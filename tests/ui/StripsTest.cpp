@@ -51,7 +51,8 @@ TEST_F(Strips, TheScrollingStripReportsChangesAndKeepsTheSelectedTitleInView)
         void selectItemsWithIndex(int index) override { reports << index; }
     } owner;
     View* page = stage();
-    auto* strip = page->add<YCSelectItemsScrollView>(QRectF(0, 0, 375, 35), QString("甲 乙 丙 丁 戊 己 庚").split(' '), true);
+    auto* strip =
+        page->add<YCSelectItemsScrollView>(QRectF(0, 0, 375, 35), QString("甲 乙 丙 丁 戊 己 庚").split(' '), true);
     strip->selectDelegate = &owner;
     tap("甲");
     tap("丙");
