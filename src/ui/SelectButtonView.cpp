@@ -11,7 +11,7 @@ constexpr int descending = 4;
 SelectButtonView::SelectButtonView()
     : View(Qt::white)
 {
-    const QStringList names = {"默认排序", "按利率排序", "按进度排序", "按期限排序"};
+    const QStringList names = {"默认排序", "按收益排序", "按进度排序", "按期限排序"};
     const Picture normal[] = {"1normal", "2normal", "3normal", "4normal"};
     const Picture selected[] = {"1select", "2select", "3select", "4select1"};
     for (int index = 0; index < names.size(); ++index) {
