@@ -3,6 +3,8 @@
 #include "core/Routes.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/web/NewproductWebViewController.h"
+#include "invest/InvestOperateShareView.h"
+#include "settings/paypassword/SetPayPasswordViewController.h"
 
 void fillRoutes()
 {
@@ -20,6 +22,7 @@ void fillRoutes()
     // detail
 
     // invest
+    to.hideInvestBar = &InvestOperateShareView::hiddenOperateShareView;
 
     // account
 
@@ -30,6 +33,7 @@ void fillRoutes()
     // register
 
     // settings
+    to.setPayPassword = [](bool isFirstSet) { return new SetPayPasswordViewController(isFirstSet); };
 
     // appoint
 

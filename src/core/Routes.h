@@ -74,8 +74,8 @@ struct Routes {
     Route<> personalCentre;
     Route<> inviteFriends;
     Route<> morePage;
-    /// The first setting of the pay password.
-    Route<> setPayPassword;
+    /// Whether the user must see it through. Present it in a stack.
+    Route<bool> setPayPassword;
 
     // appoint
     Route<> appointments;

@@ -129,9 +129,10 @@ private:
 
     void explain(Status status) const
     {
-        if (status == Status::CannotConnect)
+        const bool givesUp = request.target && !request.target->allowsRetry();
+        if (status == Status::CannotConnect && !givesUp)
             offerRetry(connectionError, request);
-        else if (movesMoney(request.url))
+        else if (movesMoney(request.url) || givesUp)
             tell(status == Status::TimedOut ? timeOutError : connectionError);
         else if (status == Status::TimedOut)
             offerRetry(timeOutError, request);

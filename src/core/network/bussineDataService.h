@@ -13,6 +13,8 @@ public:
     virtual void requestFailed(const Answer& answer) = 0;
     /// The user has declined to retry.
     virtual void cancelTimeOutAndLinkError() { }
+    /// False for a listener that gives a request up when no answer comes: the user is then only told.
+    virtual bool allowsRetry() const { return true; }
     /// The host is unreachable and nothing was sent. By default: "网络不佳", then `requestFailed`.
     virtual void netWorkSingalSwing(const Answer& answer);
 };
