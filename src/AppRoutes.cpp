@@ -5,6 +5,11 @@
 #include "core/web/NewproductWebViewController.h"
 #include "invest/InvestOperateShareView.h"
 #include "settings/paypassword/SetPayPasswordViewController.h"
+#include "market/NewFinancingViewController.h"
+#include "market/ProductViewController.h"
+#include "signin/LoginVC.h"
+#include "signin/lock/ChangehandwordViewController.h"
+#include "signin/lock/GestureLockManager.h"
 
 void fillRoutes()
 {
@@ -16,8 +21,13 @@ void fillRoutes()
     };
 
     // signin
+    to.login = [] { return new LoginVC; };
+    to.patternSettings = [] { return new ChangehandwordViewController; };
+    to.makeAppLock = [] { return new GestureLockManager; };
 
     // market
+    to.homeTab = [] { return new NewFinancingViewController; };
+    to.projectListTab = [] { return new ProductViewController; };
 
     // detail
 

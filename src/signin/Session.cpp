@@ -10,6 +10,8 @@
 #include "platform/OutsideServices.h"
 #include "signin/lock/LockKeys.h"
 
+#include <QFile>
+
 namespace {
 
 /// It outlives the screen that asked, so that the app never stays signed in to a session that has ended.
@@ -33,9 +35,12 @@ void Session::storePasswordLogin(const Keychain::Login& login, const LoginModel&
     // These may be the previous user's.
     outside().reminders.cancelAll();
     defaults().remove(Keys::identityNo);
+    if (defaults().text(Keys::uid) != result.uid)
+        QFile::remove(env().documentsDir + "/avatar.jpg");
 
     begin(login, result.uid);
-    AppDelegate::shared().appRequestManager().disposeLoginBussiness(result);
+    AppDelegateRequestManager::disposeLoginBussiness(result);
+    AppDelegate::shared().bingchannel();
     AppDelegate::shared().isNeedVerification = false;
 }
 

@@ -62,15 +62,14 @@ void askForSomethingPrivate()
     settle();
 }
 
-/// Launches with the system's keychain, and waits until that has been read.
+/// Launches once the system's keychain has been read.
 void launchOnSystemKeychain()
 {
     env().keychain = Keychain::system("test");
-    launch();
     bool isRead = false;
     env().keychain->load([&] { isRead = true; });
     ASSERT_TRUE(eventually([&] { return isRead; }));
-    settle();
+    launch();
 }
 
 } // namespace
