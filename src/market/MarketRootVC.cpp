@@ -3,7 +3,6 @@
 #include "core/BusinessTypeManager.h"
 #include "core/LoginGate.h"
 #include "core/Routes.h"
-#include "invest/InvestOperateShareView.h"
 #include "platform/Notifications.h"
 
 MarketRootVC::MarketRootVC(const QString& flow, const QString& resume)
@@ -21,7 +20,6 @@ void MarketRootVC::viewDidLoad()
 void MarketRootVC::viewWillAppear(bool animated)
 {
     BaseVC::viewWillAppear(animated);
-    InvestOperateShareView::removeOperateShareViewFromCurrentVC(this);
 }
 
 void MarketRootVC::viewDidAppear(bool)

@@ -177,7 +177,17 @@ void NewFinancingViewController::showBanners(const QList<BannerModel>& banners)
     m_banners = banners;
     m_banners.removeIf([](const BannerModel& banner) { return banner.pictureUrl().isEmpty(); });
     m_carousel->setVisible(!m_banners.isEmpty());
-    CAROUSEL
+    QStringList pictures;
+    for (const BannerModel& banner : std::as_const(m_banners))
+        pictures << banner.pictureUrl();
+    m_carousel->reloadCarouslView({.itemWidth = bannerSize().width(),
+                                   .itemHeight = bannerSize().height(),
+                                   .itemCarouslList = pictures,
+                                   .dataItemType = CycleCarouslViewManager::ItemType::Addresses,
+                                   .autoTime = 4s,
+                                   .infiniteLoop = pictures.size() > 1,
+                                   .pageControlStyle = CycleCarouslViewManager::PageControlStyle::Dots,
+                                   .placeholderImage = "home_banner"});
 }
 
 void NewFinancingViewController::showProject(const ProjectPage& page)
