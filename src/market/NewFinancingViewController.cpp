@@ -31,7 +31,7 @@ NewFinancingViewController::NewFinancingViewController()
 void NewFinancingViewController::viewDidLoad()
 {
     MarketRootVC::viewDidLoad();
-    setTitle("Corvenna");
+    setNavigationBarHidden(true);
 
     m_page = view()->add<SwipeLoadListView>(this);
     m_page->pin().fill();
@@ -161,7 +161,7 @@ void NewFinancingViewController::requestFailed(const Answer& answer)
     if (answer.busineCode != Api::Invest::plist)
         return;
     m_page->tableViewDidFinishedLoading();
-    m_noProject->setText("项目加载失败,请下拉刷新");
+    m_noProject->setText("项目加载失败，请下拉刷新");
 }
 
 void NewFinancingViewController::netWorkSingalSwing(const Answer& answer)
@@ -186,7 +186,7 @@ void NewFinancingViewController::showBanners(const QList<BannerModel>& banners)
                                    .dataItemType = CycleCarouslViewManager::ItemType::Addresses,
                                    .autoTime = 4s,
                                    .infiniteLoop = pictures.size() > 1,
-                                   .pageControlStyle = CycleCarouslViewManager::PageControlStyle::Dots,
+                                   .dotColor = Qt::white,
                                    .placeholderImage = "home_banner"});
 }
 
@@ -202,7 +202,7 @@ void NewFinancingViewController::showProject(const ProjectPage& page)
         m_card->fill(*found);
     m_card->setVisible(hasProject);
     m_noProject->setVisible(!hasProject);
-    m_noProject->setText("新项目即将上线,敬请期待");
+    m_noProject->setText("新项目即将上线，敬请期待");
 }
 
 void NewFinancingViewController::cycleCarouslViewDidSelectItemAtIndex(CycleCarouslView*, int index)

@@ -124,7 +124,7 @@ void LoginView::addButtons()
     m_submit->pin().fillX().height(46);
     m_submit->onTap = [this] { submit(); };
 
-    auto* forgot = add<Button>("忘记密码?", 14, Colors::grey88);
+    auto* forgot = add<Button>("忘记密码？", 14, Colors::grey88);
     forgot->pin().left(4).below(m_submit, 8).height(36);
     forgot->onTap = [this] {
         if (delegate)

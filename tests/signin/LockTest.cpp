@@ -50,6 +50,7 @@ protected:
     void leaveFor(Duration absence)
     {
         notify(appWindow()->onEnterBackground);
+        settle();
         advance(absence);
         notify(appWindow()->onEnterForeground);
         settle();

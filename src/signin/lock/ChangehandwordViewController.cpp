@@ -27,7 +27,7 @@ void ChangehandwordViewController::viewDidLoad()
         m_patternRows << fingerprint;
     }
 
-    m_note = view()->add<Label>("开启后,启动应用或离开较久后返回时需要解锁,解锁即可自动登录。", 13, Colors::grey99);
+    m_note = view()->add<Label>("开启后，启动应用或离开较久后返回时需要解锁，解锁即可自动登录。", 13, Colors::grey99);
     m_note->setNumberOfLines(0);
     m_note->setLineSpacing(4);
     m_note->pin().fillX(15);

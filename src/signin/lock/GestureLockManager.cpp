@@ -94,7 +94,7 @@ void GestureLockManager::lockEnded(GestureUnlockController::Outcome outcome)
         // It is forgotten or under attack; the next login offers to set another.
         Patterns::remove(storedUser());
         declinedPattern.set(false);
-        Alert::tell({}, "手势密码已连续输错5次,请使用登录密码重新登录");
+        Alert::tell({}, "手势密码已连续输错5次，请使用登录密码重新登录");
     }
     appWindow()->removeScreen(std::exchange(m_lock, nullptr));
 }

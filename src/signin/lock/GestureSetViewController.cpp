@@ -36,7 +36,7 @@ void GestureSetViewController::startOver()
 bool GestureSetViewController::patternDrawn(const QString& pattern)
 {
     if (pattern.size() < PatternPad::minimumPoints) {
-        m_page->complain("至少连接4个点,请重新绘制");
+        m_page->complain("至少连接4个点，请重新绘制");
         return false;
     }
     if (m_first.isEmpty()) {
@@ -46,7 +46,7 @@ bool GestureSetViewController::patternDrawn(const QString& pattern)
         return true;
     }
     if (pattern != m_first) {
-        m_page->complain("与上一次绘制不一致,请再试一次");
+        m_page->complain("与上一次绘制不一致，请再试一次");
         return false;
     }
     defaults().set(Keys::deleteGesture, true);

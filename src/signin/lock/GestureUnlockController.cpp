@@ -52,7 +52,7 @@ bool GestureUnlockController::unlockerViewDidFinished(const QString& pattern)
 {
     // No pattern is this short, so a slip of the finger costs no try.
     if (pattern.size() < PatternPad::minimumPoints) {
-        m_page->complain("至少连接4个点,请重新绘制");
+        m_page->complain("至少连接4个点，请重新绘制");
         return false;
     }
     if (Patterns::matches(defaults().text(Keys::uid), pattern)) {
@@ -65,7 +65,7 @@ bool GestureUnlockController::unlockerViewDidFinished(const QString& pattern)
     defaults().set(Keys::wrongPatterns, wrong);
     defaults().flush();
     if (wrong < allowedTries)
-        m_page->complain(QString("手势密码错误,还可以再试%1次").arg(allowedTries - wrong));
+        m_page->complain(QString("手势密码错误，还可以再试%1次").arg(allowedTries - wrong));
     else
         notify(onEnded, Outcome::TooManyTries);
     return false;
