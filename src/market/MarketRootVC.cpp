@@ -3,6 +3,7 @@
 #include "core/BusinessTypeManager.h"
 #include "core/LoginGate.h"
 #include "core/Routes.h"
+#include "invest/InvestOperateShareView.h"
 #include "platform/Notifications.h"
 
 MarketRootVC::MarketRootVC(const QString& flow, const QString& resume)
@@ -20,6 +21,7 @@ void MarketRootVC::viewDidLoad()
 void MarketRootVC::viewWillAppear(bool animated)
 {
     BaseVC::viewWillAppear(animated);
+    InvestOperateShareView::removeOperateShareViewFromCurrentVC(this);
 }
 
 void MarketRootVC::viewDidAppear(bool)

@@ -42,8 +42,8 @@ void ProductViewController::viewWillAppear(bool animated)
 void ProductViewController::askForPage(const Params& params)
 {
     m_showsOverlay = m_pager.size() == 0;
-    bussineDataService::sharedDataService().startHttpRequest(params, Api::Invest::plist, m_showsOverlay, "数据请求中...",
-                                                             true, this);
+    bussineDataService::sharedDataService().startHttpRequest(params, Api::Invest::plist, m_showsOverlay,
+                                                             "数据请求中...", true, this);
 }
 
 void ProductViewController::requestDidFinished(const Answer& answer)

@@ -168,7 +168,8 @@ void ProjectCard::fill(const ListedProject& project)
     m_countdown->setVisible(seconds > 0);
     m_status->setVisible(seconds <= 0);
     if (seconds > 0)
-        m_countdown->productListCellstartWithCountDownTimes(double(seconds), [this] { fill(ListedProject(m_project)); });
+        m_countdown->productListCellstartWithCountDownTimes(double(seconds),
+                                                            [this] { fill(ListedProject(m_project)); });
 }
 
 void ProjectCard::replayRing()

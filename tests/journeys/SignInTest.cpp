@@ -33,8 +33,9 @@ void runOnPrivateBus(const QString& home, const QString& preparation)
     QProcess run;
     run.setProcessEnvironment(variables);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start("dbus-run-session", {"--", "sh", "-c", preparation + R"( && exec "$0" "$1")", qApp->applicationFilePath(),
-                                   QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+    run.start("dbus-run-session",
+              {"--", "sh", "-c", preparation + R"( && exec "$0" "$1")", qApp->applicationFilePath(),
+               QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
     EXPECT_TRUE(run.waitForFinished(200'000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0)
         << run.readAll().toStdString();
 }

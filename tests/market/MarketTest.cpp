@@ -4,6 +4,7 @@
 #include "core/Keys.h"
 #include "core/Routes.h"
 #include "core/web/NewproductWebViewController.h"
+#include "invest/InvestOperateShareView.h"
 #include "market/NewFinancingViewController.h"
 #include "market/ProjectViews.h"
 #include "signin/LoginVC.h"
@@ -102,6 +103,18 @@ TEST_F(HomeTab, TheMiddleIconsPassTheLoginGate)
     tap("Kelvo付");
     signInThroughScreens(companyMemberMobile);
     EXPECT_EQ(topScreen()->title(), "plan");
+}
+
+TEST_F(HomeTab, BothRootsRemoveALeftOverInvestBar)
+{
+    launch();
+    for (const char* tab : {"投资", "项目"}) {
+        tap(tab);
+        View* stack = open(new BaseVC)->navigationController()->view();
+        stack->add<InvestOperateShareView>();
+        tap("返回");
+        EXPECT_FALSE(stack->find<InvestOperateShareView>()) << tab;
+    }
 }
 
 using ProjectRows = AppTest;

@@ -50,7 +50,6 @@ protected:
     void leaveFor(Duration absence)
     {
         notify(appWindow()->onEnterBackground);
-        settle();
         advance(absence);
         notify(appWindow()->onEnterForeground);
         settle();

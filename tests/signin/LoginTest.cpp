@@ -117,7 +117,9 @@ TEST_F(LogOut, EndsTheSessionOnlyWhenTheServiceAgrees)
     signIn();
     QObject screen;
     int done = 0;
-    const auto hasCookie = [] { return env().http->cookies().find(QUrl(env().settings.baseUrl() + '/'), "PHPSESSID").has_value(); };
+    const auto hasCookie = [] {
+        return env().http->cookies().find(QUrl(env().settings.baseUrl() + '/'), "PHPSESSID").has_value();
+    };
 
     service().script("Auth/logout", Fault::answer(Reply::refused("请稍后再试")));
     Session::logOut(&screen, [&] { ++done; });

@@ -198,6 +198,13 @@ void settle()
 
 void advance(Duration duration)
 {
+    // In steps, so that a request sent on the way is answered before it could time out.
+    constexpr Duration step = 10s;
+    for (; duration > step; duration -= step) {
+        AppTest::current().clock->advance(step);
+        if (isWaiting())
+            settle();
+    }
     AppTest::current().clock->advance(duration);
     settle();
 }

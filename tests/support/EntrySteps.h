@@ -6,7 +6,8 @@
 
 /// Signs in on the login screen, which it opens from the account tab unless it is up already, and declines the offer
 /// to set a pattern. The selected tab stays as it was.
-void signInThroughScreens(const QString& account = sandbox::demoMobile, const QString& password = sandbox::demoPassword);
+void signInThroughScreens(const QString& account = sandbox::demoMobile,
+                          const QString& password = sandbox::demoPassword);
 /// Fills in the account form of the login screen that is up, with the captcha if it shows one, and sends it.
 void submitLogin(const QString& account = sandbox::demoMobile, const QString& password = sandbox::demoPassword);
 /// Goes to the list tab, scrolls to the sandbox's project with this id and taps it. Signed out, this ends on the login

@@ -21,9 +21,8 @@ void ChangehandwordViewController::viewDidLoad()
 
     if (hasFingerprint) {
         TableCell* fingerprint = addRow("指纹解锁", change->bottomEdge() + 1);
-        m_fingerprint = addSwitch(fingerprint, [this](bool on) {
-            on ? askForPassword(UseFingerprint) : unlocksByFingerprint.set(false);
-        });
+        m_fingerprint = addSwitch(
+            fingerprint, [this](bool on) { on ? askForPassword(UseFingerprint) : unlocksByFingerprint.set(false); });
         m_patternRows << fingerprint;
     }
 

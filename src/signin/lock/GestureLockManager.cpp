@@ -44,7 +44,8 @@ void GestureLockManager::showGestureLock(bool unlocks)
 {
     if (!unlocks)
         offerPattern();
-    else if (Patterns::has(storedUser()) && env().keychain->login().isComplete() && !defaults().flag(Keys::loginOutActive))
+    else if (Patterns::has(storedUser()) && env().keychain->login().isComplete()
+             && !defaults().flag(Keys::loginOutActive))
         lock();
     else
         Notifications::post(Notices::checkVersionUpdate);

@@ -65,7 +65,8 @@ void PatternPad::join(int point)
         return;
     // A point that lies on the straight way is part of the pattern, however the finger or the keys got past it.
     if (const int last = m_points.value(m_points.size() - 1); last > 0) {
-        const bool skipsOne = ((last - 1) % 3 + (point - 1) % 3) % 2 == 0 && ((last - 1) / 3 + (point - 1) / 3) % 2 == 0;
+        const bool skipsOne =
+            ((last - 1) % 3 + (point - 1) % 3) % 2 == 0 && ((last - 1) / 3 + (point - 1) / 3) % 2 == 0;
         if (skipsOne)
             join((last + point) / 2);
     }
