@@ -20,6 +20,12 @@
 
 namespace {
 
+/// The text as an expression of a script.
+QString scriptText(const QString& text)
+{
+    return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact) + "[0]";
+}
+
 /// The engine's profile, with its cookies kept equal to the HTTP client's.
 class WebProfile : public QWebEngineProfile {
 public:
@@ -182,6 +188,36 @@ void WebView::layoutSubviews()
     m_web->setGeometry(rect());
 }
 
+// The engine would select text where a finger scrolls.
+bool WebView::acceptsDrag(const Drag& drag)
+{
+    if (drag.isHorizontal() && !View::acceptsDrag(drag))
+        return false;
+    m_scrolled = drag.isHorizontal() ? std::nullopt : std::optional(0);
+    // The page has had the press. Letting go outside it keeps that from becoming a click.
+    if (QWidget* page = m_web->focusProxy()) {
+        const QPointF outside(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, outside, page->mapToGlobal(outside), Qt::LeftButton, {}, {});
+        QApplication::sendEvent(page, &release);
+    }
+    return true;
+}
+
+void WebView::dragMoved(const Drag& drag)
+{
+    if (!m_scrolled)
+        return;
+    const int offset = -qRound(drag.translation.y());
+    const QPoint start = (drag.position - drag.translation).toPoint();
+    evaluate(QString("{ let box = document.elementFromPoint(%1, %2);"
+                     "while (box && box != document.body && (box.scrollHeight <= box.clientHeight"
+                     "  || !/auto|scroll/.test(getComputedStyle(box).overflowY))) box = box.parentElement;"
+                     "(box && box != document.body ? box : window).scrollBy(0, %3); getSelection().empty(); }")
+                 .arg(start.x())
+                 .arg(start.y())
+                 .arg(offset - *std::exchange(m_scrolled, offset)));
+}
+
 bool WebView::allows(const QUrl& url)
 {
     const int load = m_loadNumber;
@@ -208,6 +244,7 @@ void WebView::urlChanged(const QUrl& url)
 
 void WebView::loadEnded(bool succeeded)
 {
+    m_hasDocument = succeeded;
     if (std::exchange(m_isLoading, false))
         notify(succeeded ? onFinishLoad : onFailLoad);
 }
@@ -221,12 +258,23 @@ void WebView::load(const QUrl& url)
     // Posted, because a navigation must not be started while another is being decided.
     env().shared<WebProfile>().whenInStep(tiedTo(this, [=, this] {
         post(this, [=, this] {
-            if (number != m_loadNumber)
-                return;
-            // Going to the address that is shown would only scroll to its fragment.
-            url == m_page->url() && url.hasFragment() ? m_web->reload() : m_web->load(url);
+            if (number == m_loadNumber)
+                navigate(url);
         });
     }));
+}
+
+// Going to a fragment of the document that is shown would load nothing.
+void WebView::navigate(const QUrl& url)
+{
+    if (!url.hasFragment() || !url.matches(m_page->url(), QUrl::RemoveFragment))
+        m_web->load(url);
+    else if (url == m_page->url())
+        m_web->reload();
+    else if (m_hasDocument)
+        m_page->runJavaScript("history.replaceState(null, '', " + scriptText(url.toEncoded()) + "); location.reload()");
+    else
+        m_web->load(url);
 }
 
 // Written into an empty page, because setHtml stops at 2 MB.
@@ -237,8 +285,8 @@ void WebView::loadHtml(const QString& html, const QUrl& baseUrl)
     const QUrl base = baseUrl.isLocalFile() ? QUrl() : baseUrl;
     if (html.size() < 200'000)
         return m_page->setHtml(html, base);
-    const QString text = QJsonDocument(QJsonArray{html}).toJson(QJsonDocument::Compact);
-    const auto write = [this, text] { evaluate("document.open(); document.write(" + text + "[0]); document.close()"); };
+    const QString text = scriptText(html);
+    const auto write = [this, text] { evaluate("document.open(); document.write(" + text + "); document.close()"); };
     connect(m_page, &QWebEnginePage::loadFinished, this, write, Qt::SingleShotConnection);
     m_page->setHtml("<html></html>", base);
 }

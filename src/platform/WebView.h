@@ -39,6 +39,8 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::Document; }
     QWidget* nativeInput() const override;
+    bool acceptsDrag(const Drag& drag) override;
+    void dragMoved(const Drag& drag) override;
 
 protected:
     void layoutSubviews() override;
@@ -46,6 +48,7 @@ protected:
 private:
     class Page;
 
+    void navigate(const QUrl& url);
     bool allows(const QUrl& url);
     void urlChanged(const QUrl& url);
     void loadEnded(bool succeeded);
@@ -55,6 +58,9 @@ private:
     /// The address that `shouldStartLoad` has last agreed to.
     QUrl m_allowed;
     bool m_isLoading = false;
+    bool m_hasDocument = false;
+    /// How far the drag under way has scrolled the page; nothing for a swipe.
+    std::optional<int> m_scrolled;
     int m_loadNumber = 0;
     int m_runningScripts = 0;
 };
