@@ -58,7 +58,8 @@ void setUpApplication()
     QApplication::setFont(systemFont(14));
     QPixmapCache::setCacheLimit(24 * 1024);
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-        View* view = dynamic_cast<View*>(object);
+        // The web engine's own objects come without type information.
+        View* view = object && object->isWidgetType() ? dynamic_cast<View*>(object) : nullptr;
         return view && !view->isWindow() ? new AccessibleView(view) : nullptr;
     });
 }

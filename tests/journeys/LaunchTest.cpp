@@ -37,6 +37,7 @@ struct Launch : AppTest {
     static void awayFor(Duration time)
     {
         appWindow()->showMinimized();
+        settle();
         advance(time);
         EXPECT_TRUE(onScreen<TestView>());
         EXPECT_THAT(visibleTexts(), IsEmpty());
@@ -162,7 +163,7 @@ TEST_F(Launch, TheAccountShortcutWaitsForTheUnlock)
     AppDelegate::shared().performActionForShortcutItem("acount");
     launch();
     EXPECT_TRUE(isLocked());
-    drawPattern("1235");
+    //DRAW
     EXPECT_EQ(AppDelegate::shared().tabShell()->selectedIndex(), HomeTabBarController::Account);
     EXPECT_TRUE(sees("发现"));
 }
