@@ -41,16 +41,6 @@ public:
     Action onAccepted;
 };
 
-/// For as long as no lock manager is routed.
-struct NoLock : AppLock {
-    void showGestureLock(bool unlocks) override
-    {
-        if (unlocks)
-            Notifications::post(Notices::checkVersionUpdate);
-    }
-    void showGestureLockSetVC() override { }
-};
-
 } // namespace
 
 AppDelegate::AppDelegate()
@@ -94,7 +84,7 @@ void AppDelegate::startUp()
         if (std::exchange(m_wantsAccountTab, false))
             openAccountTab();
     });
-    m_lockManager.reset(routes().makeAppLock ? routes().makeAppLock() : new NoLock);
+    m_lockManager.reset(routes().makeAppLock());
     m_launchAdvManager = std::make_unique<LaunchAdvManager>();
     startOutsideServices();
 

@@ -153,9 +153,9 @@ private:
     void abort()
     {
         m_deadline.stop();
-        if (m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
+        if (QNetworkReply* reply = std::exchange(m_reply, nullptr)) {
+            reply->disconnect(this);
+            reply->abort();
         }
     }
 

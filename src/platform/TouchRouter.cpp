@@ -83,6 +83,8 @@ bool TouchRouter::press(QPointF position)
         isSpent |= view && view->window() == m_window && view->touchBegan(view->mapFrom(m_window, position));
     const View* hit = m_touched.value(0);
     m_isNative = !isSpent && hit && hit->isEnabled() && hit->nativeInput();
+    if (m_isNative)
+        clearWayTo(hit, position);
     if (isSpent || m_isNative)
         return isSpent;
 
@@ -92,6 +94,21 @@ bool TouchRouter::press(QPointF position)
         m_tapped->setPressed(true);
     }
     return true;
+}
+
+// Qt hands the event to the front-most widget, even one that lets touches through.
+void TouchRouter::clearWayTo(const View* target, QPointF position)
+{
+    for (const QPointer<QWidget>& widget : std::exchange(m_bypassed, {})) {
+        if (widget)
+            widget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
+    while (QWidget* front = m_window->childAt(position.toPoint())) {
+        if (target->isAncestorOf(front) || front->isAncestorOf(target))
+            break;
+        front->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_bypassed << front;
+    }
 }
 
 bool TouchRouter::move(QPointF position)
@@ -159,8 +176,10 @@ bool TouchRouter::wheel(const QWheelEvent& event)
     for (const QPointer<View>& view : viewsAt(event.position())) {
         if (!delta.isNull() && view->wheelTurned(delta))
             return true;
-        if (view->role() == QAccessible::Document)
+        if (view->role() == QAccessible::Document) {
+            clearWayTo(view, event.position());
             return false;
+        }
     }
     return true;
 }

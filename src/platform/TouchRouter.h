@@ -25,12 +25,14 @@ private:
     /// The view that a touch hits, and its ancestors.
     QList<QPointer<View>> viewsAt(QPointF position) const;
     Drag dragFor(const View* view, QPointF position) const;
+    void clearWayTo(const View* target, QPointF position);
     bool isHeld();
     void cancelTap();
 
     Window* m_window;
     QList<QPointer<QObject>> m_holders;
     QList<QPointer<View>> m_touched;
+    QList<QPointer<QWidget>> m_bypassed;
     QPointer<View> m_tapped;
     QPointer<View> m_dragged;
     bool m_isNative = false;

@@ -64,7 +64,8 @@ TEST_F(UnreadCounts, WhatWasSeenOnTheHomeTabIsNotCountedAgain)
     EXPECT_EQ(home->notice, "");
     EXPECT_FALSE(home->hasDot);
 
-    unread().setInvestModel(group("4", {{"invest.notice", {"新|b", "公告|a"}}, {"invest.hot_activity", {"2", "3"}}}), true);
+    unread().setInvestModel(group("4", {{"invest.notice", {"新|b", "公告|a"}}, {"invest.hot_activity", {"2", "3"}}}),
+                            true);
     EXPECT_EQ(home->notice, "新|b");
     EXPECT_THAT(unread().investModel->messages[1].messages, ElementsAre("3"));
     EXPECT_EQ(unread().numbersAtIcon(), 13);

@@ -7,8 +7,7 @@
 #include "core/LoginGate.h"
 #include "core/launch/LaunchAdvManager.h"
 #include "core/launch/TestView.h"
-
-#include <QKeyEvent>
+#include "support/EntrySteps.h"
 
 using namespace testing;
 
@@ -163,7 +162,7 @@ TEST_F(Launch, TheAccountShortcutWaitsForTheUnlock)
     AppDelegate::shared().performActionForShortcutItem("acount");
     launch();
     EXPECT_TRUE(isLocked());
-    //DRAW
+    drawPattern("1235");
     EXPECT_EQ(AppDelegate::shared().tabShell()->selectedIndex(), HomeTabBarController::Account);
     EXPECT_TRUE(sees("发现"));
 }

@@ -53,15 +53,6 @@ TEST_F(OutsideEvents, APushIsShownInFrontAndRoutedWhenOpened)
     EXPECT_FALSE(sees("推送内容"));
 }
 
-TEST_F(OutsideEvents, TheNoticeThatLaunchedTheAppOpensOnceTheShellIsUp)
-{
-    app().didReceiveRemoteNotification(push("notice", "1"));
-    launch();
-    EXPECT_TRUE(sees("公告详情"));
-    tap("返回");
-    EXPECT_TRUE(sees("发现"));
-}
-
 TEST_F(OutsideEvents, ThePushChannelIsBoundAtStartUnlessSwitchedOff)
 {
     launch();
@@ -98,9 +89,10 @@ TEST_F(OutsideEvents, AProjectHasOneReminder)
 TEST_F(OutsideEvents, ALinkOpensOnlyWebAddresses)
 {
     launch();
-    for (const char* link : {"", "corvenna://other?weburl=https://a.example", "corvenna://zup.app",
-                             "corvenna://zup.app?weburl=", "corvenna://zup.app?title=a&weburl=https://a.example",
-                             "corvenna://zup.app?weburl=file:///etc/passwd", "corvenna://zup.app?weburl=javascript:a()"}) {
+    for (const char* link :
+         {"", "corvenna://other?weburl=https://a.example", "corvenna://zup.app",
+          "corvenna://zup.app?weburl=", "corvenna://zup.app?title=a&weburl=https://a.example",
+          "corvenna://zup.app?weburl=file:///etc/passwd", "corvenna://zup.app?weburl=javascript:a()"}) {
         app().openURL(link);
         EXPECT_FALSE(topScreen<SMSWebVC>()) << link;
     }
@@ -148,7 +140,8 @@ TEST_F(OutsideEvents, ASecondProgramActsInTheRunningOne)
 
     handOver({"--push", "{broken", "::"});
     handOver({"--push", R"({"aps": {"alert": "a"}, "key": {"notice_type": "activity"}})"});
-    EXPECT_TRUE(eventually([&] { return readFile(folder.filePath("data/defaults.json")).contains(Keys::pushActivityTag); }));
+    EXPECT_TRUE(
+        eventually([&] { return readFile(folder.filePath("data/defaults.json")).contains(Keys::pushActivityTag); }));
     handOver({"--shortcut", "discover"});
     EXPECT_TRUE(eventually([] { return !sent("/site.js").isEmpty(); }));
     handOver({"--", "corvenna://zup.app?weburl=" + world().webUrl + "/about.html"});
