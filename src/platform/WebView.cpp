@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineCookieStore>
@@ -141,6 +142,7 @@ void WebView::prepareProcess()
     if (geteuid() == 0)
         flags += " --no-sandbox"; // the engine refuses to start as root without it
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
@@ -164,10 +166,12 @@ WebView::WebView()
     connect(m_page, &QWebEnginePage::urlChanged, this, &WebView::urlChanged);
     connect(m_page, &QWebEnginePage::loadingChanged, this, [this](const QWebEngineLoadingInfo& info) {
         constexpr int aborted = -3;
-        if (info.status() == QWebEngineLoadingInfo::LoadSucceededStatus)
-            loadEnded(true);
-        else if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && info.errorCode() != aborted)
-            loadEnded(false);
+        if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus || info.errorCode() == aborted)
+            return loadStopped();
+        m_hasDocument = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        loadEnded(m_hasDocument);
     });
 }
 
@@ -226,6 +230,7 @@ bool WebView::allows(const QUrl& url)
         return false;
     }
     m_allowed = url;
+    m_acceptedLoad = m_loadNumber;
     m_isLoading = true;
     notify(onStartLoad);
     return true;
@@ -242,9 +247,17 @@ void WebView::urlChanged(const QUrl& url)
         goBack();
 }
 
+// Either another load has taken its place, or the address held no page: a download, or "no content".
+void WebView::loadStopped()
+{
+    post(this, [this] {
+        if (m_acceptedLoad == m_loadNumber && !m_page->isLoading())
+            loadEnded(false);
+    });
+}
+
 void WebView::loadEnded(bool succeeded)
 {
-    m_hasDocument = succeeded;
     if (std::exchange(m_isLoading, false))
         notify(succeeded ? onFinishLoad : onFailLoad);
 }

@@ -51,6 +51,7 @@ private:
     void navigate(const QUrl& url);
     bool allows(const QUrl& url);
     void urlChanged(const QUrl& url);
+    void loadStopped();
     void loadEnded(bool succeeded);
 
     QWebEngineView* m_web;
@@ -62,5 +63,7 @@ private:
     /// How far the drag under way has scrolled the page; nothing for a swipe.
     std::optional<int> m_scrolled;
     int m_loadNumber = 0;
+    /// The last load that has reached the engine.
+    int m_acceptedLoad = 0;
     int m_runningScripts = 0;
 };

@@ -24,7 +24,6 @@ TEST_F(Gallery, LaunchAdvManager_lastPage)
     AppDelegate::shared().startUp();
     for (int page = 1; page < 4; ++page)
         pressKey(Qt::Key_Right);
-    findView("立即体验")->setBorder(1, Qt::black); // shows whether the hot spot covers the drawn button
 }
 
 TEST_F(Gallery, LaunchAdvManager_advert)

@@ -191,7 +191,7 @@ TEST_F(WebPages, ADragScrollsThePageAndFollowsNoLink)
 TEST_F(WebPages, APageThatFailsOrHangsDoesNotHoldTheUser)
 {
     launch();
-    for (const Fault& fault : {Fault::drop(), Fault::status(500), Fault::hang()}) {
+    for (const Fault& fault : {Fault::drop(), Fault::status(500), Fault::status(204), Fault::hang()}) {
         service().faultFor = [&](const sandbox::Request&) { return fault; };
         for (ViewController* screen : std::initializer_list<ViewController*>{
                  NewproductWebViewController::rechargePage(), new ZUPWebViewController("协议", 1)}) {

@@ -2,7 +2,6 @@
 #include "platform/Window.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -22,7 +21,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsSet("GALLERY_OUT") && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         qputenv("QT_SCALE_FACTOR", "2");
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     WebView::prepareProcess();
     const QApplication application(argc, argv);
