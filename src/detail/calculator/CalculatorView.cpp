@@ -1,7 +1,7 @@
 #include "detail/calculator/CalculatorView.h"
 
 #include "Tools/Colors.h"
-#include "ui/Styles.h"
+#include "ui/ButtonStyles.h"
 
 #include <QKeyEvent>
 

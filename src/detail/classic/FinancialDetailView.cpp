@@ -124,8 +124,8 @@ void FinancialDetailView::buildAmounts()
     m_demand = addFigure("融资规模", 0);
     m_remaining = addFigure("剩余可投", half);
 
-    m_progress = m_top->add<CustomProgress>(QRectF(0, 140, screenWidth(), 2));
-    m_progress->totalValueLbl->setBackgroundColor(Colors::greyE2);
+    m_progress = m_top->add<CustomProgress>(Colors::greyE2);
+    m_progress->pin().fillX().bottom().height(2);
 }
 
 void FinancialDetailView::buildRows()

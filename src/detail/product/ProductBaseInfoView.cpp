@@ -80,7 +80,7 @@ void ProductBaseInfoView::buildTop()
     m_ring = m_top->add<ZUPHalfProgressCircleView>(QRectF(45, 22, screenWidth() - 90, 140));
 
     m_rateCaption = m_top->add<Label>("预期年化收益率", 11, Colors::grey(163), Qt::AlignHCenter);
-    m_rateCaption->pin().top(m_ring->topEdge() + 44).centerX().size(116, 16);
+    m_rateCaption->pin().top(66).centerX().size(116, 16);
     m_remaining = m_top->add<Label>("", 11, Colors::grey99, Qt::AlignHCenter);
     m_remaining->pin().below(m_rateCaption, 52).fillX(50).height(16);
     m_profit = m_top->add<Label>("", 13, Qt::white, Qt::AlignHCenter);
@@ -116,7 +116,7 @@ void ProductBaseInfoView::buildTerms()
 
     Label* deadline = addRow("投资截止倒计时");
     m_countdown = deadline->superview()->add<CountDownTimeView>();
-    m_countdown->setIfPrjTableViewCell(true);
+    m_countdown->ifPrjTableViewCell = true;
     m_countdown->timeLable->setFont(systemFont(16));
     m_countdown->timeLable->setTextColor(termColor);
     m_countdown->timeLable->setAlignment(Qt::AlignRight);
@@ -159,7 +159,7 @@ void ProductBaseInfoView::initDataDetailViewithModel(const FinancialDetailModel&
     m_series->setImage(seriesBadge(model.prj_series.integer()));
     showRate(model, hasReward);
     m_remaining->setText(QString("剩余可投资%1元").arg(model.remaining_amount));
-    m_ring->setProgress((model.schedule.decimal() / 100).toDouble(), true);
+    m_ring->setProgress(model.schedule.decimal() / 100, true);
     showProfit(model, hasReward);
 
     const QString minimum = QString::number(Decimal::withoutCommas(model.min_bid_amount).toInteger());
@@ -237,7 +237,7 @@ void ProductBaseInfoView::showCountdown(qint64 seconds)
 {
     const auto showEnded = [this] { m_countdown->timeLable->setText("--:--:--"); };
     if (seconds >= 1)
-        m_countdown->startWithCountDownTimes(seconds, showEnded);
+        m_countdown->startWithCountDownTimes(double(seconds), showEnded);
     else
         showEnded();
 }

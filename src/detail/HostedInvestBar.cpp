@@ -1,0 +1,50 @@
+#include "detail/HostedInvestBar.h"
+
+#include "core/BusinessTypeManager.h"
+#include "invest/InvestOperateShareView.h"
+
+void HostedInvestBar::create(ViewController* detail)
+{
+    m_stack = detail->navigationController();
+    if (!m_stack)
+        return;
+    const bool isNested = BusinessTypeManager::sharedBusinessManager().fetchCurrentType() == Flow::fromDetailToOtherDetail;
+    m_tag = isNested ? InvestOperateShareView::nestedDetailTag : InvestOperateShareView::detailTag;
+    m_bar = new InvestOperateShareView;
+    m_bar->endWith(detail);
+    detail->isShown() ? dock() : parkIn(detail);
+}
+
+qreal HostedInvestBar::height() const
+{
+    return m_bar ? InvestOperateShareView::barHeight : 0;
+}
+
+void HostedInvestBar::configure(const FinancialDetailModel& model, const QString& activityAmount)
+{
+    if (!m_bar)
+        return;
+    m_bar->reloadShareView({.operateShareType = model.operateShareType(),
+                            .investNorm = model.investNorm(),
+                            .detailModel = model,
+                            .currentVisibleNavVC = m_stack,
+                            .isFromDoubleOne = model.isdoubleweb,
+                            .activityNum = activityAmount});
+}
+
+void HostedInvestBar::dock()
+{
+    if (!m_bar || !m_stack)
+        return;
+    m_bar->tag = m_tag;
+    m_stack->view()->addSubview(m_bar);
+    m_bar->show();
+}
+
+void HostedInvestBar::parkIn(ViewController* screen)
+{
+    if (!m_bar)
+        return;
+    m_bar->tag = 0;
+    screen->view()->addSubview(m_bar);
+}
