@@ -10,6 +10,8 @@
 #include "signin/LoginVC.h"
 #include "signin/lock/ChangehandwordViewController.h"
 #include "signin/lock/GestureLockManager.h"
+#include "detail/FinancialDetailVC.h"
+#include "detail/ProductBaseVC.h"
 
 void fillRoutes()
 {
@@ -30,6 +32,8 @@ void fillRoutes()
     to.projectListTab = [] { return new ProductViewController; };
 
     // detail
+    to.productDetail = [](const QString& id, const QString& title) { return new ProductBaseVC(id, title); };
+    to.classicDetail = [](const QString& id) { return new FinancialDetailVC(id); };
 
     // invest
     to.hideInvestBar = &InvestOperateShareView::hiddenOperateShareView;

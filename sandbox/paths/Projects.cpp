@@ -251,7 +251,14 @@ Reply guaranteeIcons(Call& call)
 Reply calculator(Call& call)
 {
     const Project& project = readableProject(call);
-    return Reply::ok(grouped(project.term.interestOn(needAmount(call, "money"), project.yearRate())));
+    const Fen principal = needAmount(call, "money");
+    return Reply::ok(grouped(principal + project.term.interestOn(principal, project.yearRate())));
+}
+
+Reply activity(Call& call)
+{
+    const Project& project = readableProject(call);
+    return Reply::html(filledPage("activity", {{"name", project.name}, {"term", project.term.text()}}));
 }
 
 const Paths paths([](Router& router) {
@@ -263,6 +270,7 @@ const Paths paths([](Router& router) {
     router.get("Invest/getGuarantor", Access::Anyone, guarantee);
     router.get("Index/guaranteeIcons", Access::Anyone, guaranteeIcons);
     router.post("Invest/calculator", Access::Anyone, calculator);
+    router.page("/Mobile/ActNovEleventh/detail", activity);
 });
 
 } // namespace

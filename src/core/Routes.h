@@ -45,6 +45,8 @@ struct Routes {
     // detail
     /// The project's id, and a title or nothing.
     Route<QString, QString> productDetail;
+    /// The project's id.
+    Route<QString> classicDetail;
 
     // invest
     /// Hides or shows the invest bars on the screen's navigation stack.

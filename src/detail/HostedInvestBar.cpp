@@ -9,10 +9,12 @@ void HostedInvestBar::create(ViewController* detail)
     if (!m_stack)
         return;
     const bool isNested = BusinessTypeManager::sharedBusinessManager().fetchCurrentType() == Flow::fromDetailToOtherDetail;
-    m_tag = isNested ? InvestOperateShareView::nestedDetailTag : InvestOperateShareView::detailTag;
-    m_bar = new InvestOperateShareView;
+    m_parking = detail->view();
+    m_bar = m_parking->add<InvestOperateShareView>();
+    m_bar->tag = isNested ? InvestOperateShareView::nestedDetailTag : InvestOperateShareView::detailTag;
     m_bar->endWith(detail);
-    detail->isShown() ? dock() : parkIn(detail);
+    if (detail->isShown())
+        dock();
 }
 
 qreal HostedInvestBar::height() const
@@ -36,15 +38,12 @@ void HostedInvestBar::dock()
 {
     if (!m_bar || !m_stack)
         return;
-    m_bar->tag = m_tag;
     m_stack->view()->addSubview(m_bar);
     m_bar->show();
 }
 
-void HostedInvestBar::parkIn(ViewController* screen)
+void HostedInvestBar::park()
 {
-    if (!m_bar)
-        return;
-    m_bar->tag = 0;
-    screen->view()->addSubview(m_bar);
+    if (m_bar && m_parking)
+        m_parking->addSubview(m_bar);
 }

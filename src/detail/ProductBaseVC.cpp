@@ -42,7 +42,7 @@ void ProductBaseVC::viewWillAppear(bool)
 
 void ProductBaseVC::viewWillDisappear(bool)
 {
-    m_investBar.parkIn(this);
+    m_investBar.park();
     if (m_popups)
         m_popups->remove();
 }

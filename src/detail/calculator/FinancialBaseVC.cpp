@@ -32,7 +32,7 @@ void FinancialBaseVC::viewWillDisappear(bool)
         m_calculator->disMissKeyboard();
         calculatorViewDidDismiss(m_calculator);
     }
-    m_project.investBar.parkIn(this);
+    m_project.investBar.park();
 }
 
 void FinancialBaseVC::macbtnAction()
