@@ -10,6 +10,11 @@ namespace {
 
 class ClassicDetail : public AppTest {
 protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        signIn();
+    }
     void answer(const QString& action, const char* data)
     {
         service().script(action, Fault::answer(Reply::ok(QJsonDocument::fromJson(data).object())));
@@ -31,7 +36,7 @@ TEST_F(ClassicDetail, ARefillShowsOnlyTheNewRecord)
     EXPECT_TRUE(sees("7元"));
     for (const char* gone : {"奖励利率", "笔投资", "安全保障", "还款计划"})
         EXPECT_FALSE(sees(gone)) << gone;
-    EXPECT_EQ(findView("投资记录")->superview()->frame().top(), 199);
+    EXPECT_EQ(findView("投资记录")->mapTo(topScreen()->view(), QPoint()).y(), 199);
 }
 
 TEST_F(ClassicDetail, AFailedRequestLeavesThePlaceholders)
@@ -129,5 +134,5 @@ TEST_F(ClassicDetail, TheCalculatorShowsOnlyTheNewestResult)
     topScreen()->pop();
     settle();
     EXPECT_FALSE(sees("到期本息(元)"));
-    EXPECT_FALSE(sees("立即投资"));
+    EXPECT_FALSE(onScreen<InvestOperateShareView>());
 }

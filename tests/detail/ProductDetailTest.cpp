@@ -18,6 +18,11 @@ QJsonObject json(const char* text)
 
 class ProductDetail : public AppTest {
 protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        signIn();
+    }
     void answer(const QString& action, const QJsonValue& data) { service().script(action, Fault::answer(Reply::ok(data))); }
     void openProject(const QString& id = openProjectId) { pushScreen(new ProductBaseVC(id, "列表标题")); }
     void pullBackDown() { drag(onScreen<PrjBaseInfoView>(), {0, 230}); }
@@ -81,7 +86,8 @@ TEST_F(ProductDetail, OnlyARefusalToReadShowsTheNotice)
     const std::pair<Fault, bool> cases[] = {
         {Fault::answer(Reply::refused("项目不存在")), true},
         {Fault::body(R"({"boolen":0,"message":"项目不存在","data":[]})"), true},
-        {Fault::status(500), true},
+        {Fault::status(202), true},
+        {Fault::status(500), false},
         {Fault::body(R"({"boolen":0,"message":"稍后再试","data":{"can_read":"1"}})"), false},
         {Fault::answer(Reply::ok("没有记录")), false},
     };

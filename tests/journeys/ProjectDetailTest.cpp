@@ -24,7 +24,8 @@ qsizetype barsInWindow()
 void openFromList(const QString& id)
 {
     signIn();
-    pushScreen(new ProductBaseVC(id, world().findProject(id)->name));
+    tap("项目");
+    tap(world().findProject(id)->name);
 }
 
 } // namespace
