@@ -3,6 +3,8 @@
 #include "core/Routes.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/web/NewproductWebViewController.h"
+#include "detail/FinancialDetailVC.h"
+#include "detail/ProductBaseVC.h"
 #include "invest/InvestOperateShareView.h"
 #include "market/NewFinancingViewController.h"
 #include "market/ProductViewController.h"
@@ -10,8 +12,6 @@
 #include "signin/LoginVC.h"
 #include "signin/lock/ChangehandwordViewController.h"
 #include "signin/lock/GestureLockManager.h"
-#include "detail/FinancialDetailVC.h"
-#include "detail/ProductBaseVC.h"
 
 void fillRoutes()
 {

@@ -64,5 +64,6 @@ void FinancialDetailVC::ButtionName(const QString& name)
 QString FinancialDetailVC::activityAddress() const
 {
     return QString("%1prj_id=%2&device=1&deviceId=%3")
-        .arg(serviceUrl("/Mobile/ActNovEleventh/detail?"), percentEncoded(m_project.prj_id), percentEncoded(Tools::getIdfa()));
+        .arg(serviceUrl("/Mobile/ActNovEleventh/detail?"), percentEncoded(m_project.prj_id),
+             percentEncoded(Tools::getIdfa()));
 }

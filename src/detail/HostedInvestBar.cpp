@@ -8,7 +8,8 @@ void HostedInvestBar::create(ViewController* detail)
     m_stack = detail->navigationController();
     if (!m_stack)
         return;
-    const bool isNested = BusinessTypeManager::sharedBusinessManager().fetchCurrentType() == Flow::fromDetailToOtherDetail;
+    const bool isNested =
+        BusinessTypeManager::sharedBusinessManager().fetchCurrentType() == Flow::fromDetailToOtherDetail;
     m_parking = detail->view();
     m_bar = m_parking->add<InvestOperateShareView>();
     m_bar->tag = isNested ? InvestOperateShareView::nestedDetailTag : InvestOperateShareView::detailTag;

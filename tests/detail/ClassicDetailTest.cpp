@@ -85,7 +85,8 @@ TEST_F(ClassicDetail, AScreenWithoutABarNeverRevealsAnEarlierOne)
 TEST_F(ClassicDetail, EachParentButtonOpensItsOwnProject)
 {
     openProject();
-    answer("Invest/prjBaseInfo", R"({"extension":[{"k":"来源","v":[{"k":"__URL__","v":"2016"},{"k":"__URL__","v":"2017"}]}]})");
+    answer("Invest/prjBaseInfo",
+           R"({"extension":[{"k":"来源","v":[{"k":"__URL__","v":"2016"},{"k":"__URL__","v":"2017"}]}]})");
     tap("项目信息");
     tap(topScreen()->view()->find<TableView>()->cellAt({0, 0})->find<Button>());
     EXPECT_EQ(lastSent("Invest/pdetail")["prj_id"], "2016");

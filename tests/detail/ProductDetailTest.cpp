@@ -23,7 +23,10 @@ protected:
         AppTest::SetUp();
         signIn();
     }
-    void answer(const QString& action, const QJsonValue& data) { service().script(action, Fault::answer(Reply::ok(data))); }
+    void answer(const QString& action, const QJsonValue& data)
+    {
+        service().script(action, Fault::answer(Reply::ok(data)));
+    }
     void openProject(const QString& id = openProjectId) { pushScreen(new ProductBaseVC(id, "列表标题")); }
     void pullBackDown() { drag(onScreen<PrjBaseInfoView>(), {0, 230}); }
     qsizetype bidCount() { return onScreen<InestRecordView>()->find<TableView>()->numberOfRows(0); }
@@ -57,7 +60,8 @@ TEST(FinancialDetailModel, WorksOutTheInvestBar)
 TEST_F(ProductDetail, ShowsTheFiguresOfOddRecords)
 {
     const std::pair<const char*, QStringList> cases[] = {
-        {R"({"prj_name":"甲","min_bid_amount":"1000","step_bid_amount":100})", {"甲", "1000元，100元递增", "不限", "--:--:--"}},
+        {R"({"prj_name":"甲","min_bid_amount":"1000","step_bid_amount":100})",
+         {"甲", "1000元，100元递增", "不限", "--:--:--"}},
         {R"({"min_bid_amount":"30,000,000.50","max_bid_amount":"0.00"})", {"30000000元，元递增", "0.00元"}},
         {R"({"rate":"8.5","reward_money_rate":"1.00","activity_id":0})", {"8.5%"}},
         {R"({"rate":"8","reward_money_rate":"1.00","activity_id":"12"})", {"8", "+1.00%", "奖"}},

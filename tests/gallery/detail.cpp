@@ -109,7 +109,8 @@ TEST_F(Gallery, RepaylistView)
 
 TEST_F(Gallery, RepaylistView_empty)
 {
-    service().script("Invest/prj_replay_plan", Fault::answer(Reply::ok(QJsonObject{{"money", "10,000.00元"}, {"time_limit", "3个月"}})));
+    service().script("Invest/prj_replay_plan",
+                     Fault::answer(Reply::ok(QJsonObject{{"money", "10,000.00元"}, {"time_limit", "3个月"}})));
     openProduct(openProjectId, {"详情", "回款计划"});
 }
 

@@ -51,7 +51,7 @@ TEST_F(ProjectDetailJourney, ReadsBothPagesOfAProject)
     ASSERT_TRUE(topScreen<PhotoBrowser>());
     EXPECT_TRUE(sees("2 / 5"));
     EXPECT_FALSE(onScreen<InvestOperateShareView>());
-    EXPECT_EQ(sent("/licence.jpg").size() + sent("/pictures/licence.jpg").size(), 1);
+    EXPECT_EQ(sent("/pictures/licence.jpg").size(), 1);
     tap("下一张");
     EXPECT_TRUE(sees("担保函"));
     drag(topScreen()->view(), {-200, 0});
@@ -108,7 +108,8 @@ TEST_F(ProjectDetailJourney, TheClassicDetailOpensItsSubScreensAndTheParentProje
     for (const char* text : {"债权变现0412号", "7.80", "45天", "60,000.00元", "T＋1日计息", "4笔投资"})
         EXPECT_TRUE(sees(text)) << text;
 
-    for (const auto& [row, text] : {std::pair{"安全保障", "资金安全"}, {"还款计划", "期限45天"}, {"投资记录", "投标金额"}}) {
+    for (const auto& [row, text] :
+         {std::pair{"安全保障", "资金安全"}, {"还款计划", "期限45天"}, {"投资记录", "投标金额"}}) {
         tap(row);
         EXPECT_TRUE(sees(text));
         EXPECT_TRUE(sees("债权变现0412号"));

@@ -159,7 +159,8 @@ void CalculatorView::matchCalculatorClicked()
     if (m_amount->text().isEmpty())
         return;
     bussineDataService::shareAysnService(Api::Invest::calculator)
-        .startHttpRequest({{"prj_id", m_prjID}, {"money", m_amount->text()}}, Api::Invest::calculator, false, {}, true, this);
+        .startHttpRequest({{"prj_id", m_prjID}, {"money", m_amount->text()}}, Api::Invest::calculator, false, {}, true,
+                          this);
 }
 
 void CalculatorView::requestDidFinished(const Answer& answer)

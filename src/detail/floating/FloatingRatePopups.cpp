@@ -28,8 +28,12 @@ FloatingRatePopups::FloatingRatePopups()
 
 void FloatingRatePopups::shake()
 {
-    m_shake.start(100ms, [this](qreal t) { m_yield->setTranslation({-10 * std::sin(4 * std::numbers::pi * t), 0}); }, {},
-        QEasingCurve::Linear);
+    m_shake.start(
+        100ms,
+        [this](qreal t) {
+            m_yield->setTranslation({-10 * std::sin(4 * std::numbers::pi * t), 0});
+        },
+        {}, QEasingCurve::Linear);
 }
 
 void FloatingRatePopups::slide(bool toFormula)

@@ -11,8 +11,9 @@ SuperEarnExplainView::SuperEarnExplainView()
     line = addSeparator(addExplanation(line), 7);
     line = addSeparator(addFormulaRow(line), 0);
 
-    auto* notice = add<Label>("温馨提示:\n1、产品净值每周公布一次;\n2、投资Lumeo项目后可在账户投资记录中查看当前最新净值;",
-                              13, Colors::grey(0xAB));
+    auto* notice =
+        add<Label>("温馨提示:\n1、产品净值每周公布一次;\n2、投资Lumeo项目后可在账户投资记录中查看当前最新净值;", 13,
+                   Colors::grey(0xAB));
     notice->setNumberOfLines(0);
     notice->setLineSpacing(5);
     notice->pin().fillX(15).below(line, 10);
@@ -44,9 +45,11 @@ View* SuperEarnExplainView::addExplanation(View* above)
     parts->setShrinksToFit(true);
     parts->pin().fillX(15).below(rate, 3).height(20);
 
-    auto* text = add<Label>("奖励收益率为项目借款人额外回报投资人，根据借款所投资的金融产品到期时的收益高低，回馈给投资人的收益率。\n"
-                            "奖励规则为本项目到期时的最新产品净值（当前最新净值）与本项目募集结束后去投资时的产品净值（当前净值）清算后得到的收益率去除保障收益率。",
-                            13, Colors::grey77);
+    auto* text = add<Label>(
+        "奖励收益率为项目借款人额外回报投资人，根据借款所投资的金融产品到期时的收益高低，回馈给投资人的收益率。\n"
+        "奖励规则为本项目到期时的最新产品净值（当前最新净值）与本项目募集结束后去投资时的产品净值（当前净值）清算后得到"
+        "的收益率去除保障收益率。",
+        13, Colors::grey77);
     text->setNumberOfLines(0);
     text->setLineSpacing(5);
     text->pin().fillX(15).below(parts, 4);

@@ -11,7 +11,8 @@ struct RepaylistDataModel {
     /// Whether the service sent words where the amount belongs, as it does for interest that is not known yet.
     bool isInWords() const
     {
-        return !pri_interest.isEmpty() && pri_interest.back().unicode() > 0x4E00 && pri_interest.back().unicode() < 0x9FFF;
+        return !pri_interest.isEmpty() && pri_interest.back().unicode() > 0x4E00
+            && pri_interest.back().unicode() < 0x9FFF;
     }
 };
 

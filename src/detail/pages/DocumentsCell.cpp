@@ -56,7 +56,7 @@ void DocumentsCell::sudokuGirdView(View* cell, int index)
 
     View* tile = cell->add(Qt::white);
     tile->setBorder(0.5, Colors::line);
-    tile->pin().fillX().top().height(tileHeight());
+    tile->pin().fillX(0.5).top().height(tileHeight());
     cell->add<Label>(document.name, 13, Colors::greyAA, Qt::AlignHCenter)->pin().fillX().below(tile).height(28);
 
     auto* picture = tile->add<ImageView>(Picture(), ContentMode::AspectFit);

@@ -92,6 +92,7 @@ InestRecordView::InestRecordView()
     };
 
     auto* noRecord = add<NoRecordView>();
+    noRecord->setBackgroundColor(Colors::greyF0);
     noRecord->pin().fill();
     noRecord->hide();
 

@@ -64,7 +64,8 @@ private:
     void enlargeAround(QPointF point)
     {
         const QSizeF room = frame().size();
-        const QSizeF size = (m_picture->image().size().scaled(room, Qt::KeepAspectRatio) * enlargement).expandedTo(room);
+        const QSizeF size =
+            (m_picture->image().size().scaled(room, Qt::KeepAspectRatio) * enlargement).expandedTo(room);
         m_picture->setFrame({{}, size});
         setContentSize(size);
         const QRectF range = offsetRange();

@@ -76,7 +76,8 @@ qreal PrjBaseInfoView::secondUnfoldViewHeightForRow(TableView*, IndexPath path, 
     if (holdsDocuments(content))
         return DocumentsCell::heightFor(content.toArray().size());
     const auto fact = fromJson<KeyValueModel>(content[path.row]);
-    return fact.k == KeyValueModel::tipsKey ? DetailSingleRowCell::shortHeight : DetailSingleRowCell::heightForPair(fact.v);
+    return fact.k == KeyValueModel::tipsKey ? DetailSingleRowCell::shortHeight
+                                            : DetailSingleRowCell::heightForPair(fact.v);
 }
 
 TableCell* PrjBaseInfoView::secondUnfoldViewCellForRow(TableView* table, IndexPath path, const UnfoldItems& items)

@@ -43,7 +43,8 @@ public:
 
     void showPeriod(const RepaylistDataModel& period, bool isFirst)
     {
-        const QString kind = period.repay_periods == "募集期利息" ? " (募集期利息回款日)" : QString(" (%1)").arg(period.repay_periods);
+        const QString kind =
+            period.repay_periods == "募集期利息" ? " (募集期利息回款日)" : QString(" (%1)").arg(period.repay_periods);
         m_title->setText(StyledText(period.repay_date, Colors::orange).append(kind));
         m_paid->setVisible(period.isPaid());
         if (isFirst && period.isInWords())
@@ -100,6 +101,10 @@ RepaylistView::RepaylistView()
     m_noData = m_table->add<NoDataAlertView>();
     m_noData->pin().fillX().top(headScrolls ? headHeight : 0).bottom();
     m_noData->hide();
+    // Below the head there is room for the picture only on the taller screens.
+    const bool showsPicture = screenHeight() > 568;
+    m_noData->imageView->setVisible(showsPicture);
+    m_noData->titleLabel->pin().centerY(showsPicture ? 45 : 0);
 }
 
 void RepaylistView::showPlan(const RepaylistModel& plan)

@@ -3,6 +3,8 @@
 #include "detail/models/RepaylistModel.h"
 #include "platform/Views.h"
 
+class NoDataAlertView;
+
 class RepayDelegat : public Listener {
 public:
     /// The plan was swiped down, or its list pulled down at its top.
@@ -25,6 +27,6 @@ private:
     TableView* m_table;
     Label* m_intro;
     QList<Label*> m_totals;
-    View* m_noData;
+    NoDataAlertView* m_noData;
     QList<RepaylistDataModel> m_periods;
 };

@@ -10,10 +10,8 @@ constexpr struct {
     const char* icon;
     const char* title;
 } measures[] = {
-    {"zup_finance_safebuyback", "回购承诺"},
-    {"zup_finance_safemoey", "担保代偿"},
-    {"zup_finance_saferisk", "风险拔备金垫付"},
-    {"zup_finance_peoplesafe", "Halvenor全额承保"},
+    {"zup_finance_safebuyback", "回购承诺"},          {"zup_finance_safemoey", "担保代偿"},
+    {"zup_finance_saferisk", "风险拔备金垫付"},       {"zup_finance_peoplesafe", "Halvenor全额承保"},
     {"zup_finace_companybackground", "上市企业背景"},
 };
 

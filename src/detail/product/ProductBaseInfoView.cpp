@@ -181,18 +181,18 @@ void ProductBaseInfoView::showRate(const FinancialDetailModel& model, bool hasRe
 
     auto* rate = m_top->add<GoldLabel>(styled, 34);
     rate->pin().below(m_rateCaption, 11).height(34);
-    if (hasReward) {
+    if (hasReward)
         rate->pin().right(m_top->centerXAnchor() - 5);
-        showRewardRate(model, rate);
-    } else {
+    else
         rate->pin().centerX(model.is_float ? -5 : 0);
-    }
 
     if (model.is_float) {
         auto* plus = m_top->add<Label>("+", 17, Colors::orange, Qt::AlignHCenter);
         plus->pin().after(rate).below(m_rateCaption).size(10, 22);
         rate->onTap = plus->onTap = [this] { GoOtherView(); };
     }
+    if (hasReward)
+        showRewardRate(model, rate);
 }
 
 void ProductBaseInfoView::showRewardRate(const FinancialDetailModel& model, View* rate)
