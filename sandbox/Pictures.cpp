@@ -92,6 +92,8 @@ void drawBackdrop(Canvas& canvas, const Content& content, qreal radius = 0)
 
 void drawAction(Canvas& canvas, const QRectF& area, const Content& content)
 {
+    if (content.action.isEmpty())
+        return;
     canvas.rounded(area, area.height() / 2, Qt::white);
     canvas.text(area, content.action, int(area.height() * 0.46), content.to, Qt::AlignCenter, true);
 }

@@ -79,7 +79,7 @@ QJsonObject listRow(const Call& call, const Project& project)
                               {"demand_amount_value", brief(project.demand / 10'000)},
                               {"demand_amount_unit", "万"},
                               {"remaining_amount_view", grouped(project.remaining())},
-                              {"wanyuanProfit", plain(sampleInterest(project))}});
+                              {"wanyuanProfit", plain(sampleInterest(project)) + "元"}});
     if (project.rewardRate > 0)
         row["activity_ext_info"] = QJsonObject{{"icon", pictureAddress(call.world, "activity.png")}};
     return row;

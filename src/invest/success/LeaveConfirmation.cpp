@@ -16,7 +16,7 @@ LeaveConfirmation::LeaveConfirmation(const StyledText& message, const Choice& le
 {
     pin().fill();
     m_circle->setCornerRadius(diameter / 2);
-    m_circle->pin().size(diameter, diameter).centerX().centerY(-20);
+    m_circle->pin().size(diameter, diameter).centerX().centerY(-24);
     auto* text = m_circle->add<Label>(message, 16, Qt::black, Qt::AlignHCenter);
     text->setNumberOfLines(3);
     text->setLineSpacing(3);

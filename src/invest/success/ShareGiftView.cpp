@@ -18,12 +18,12 @@ ShareGiftView::ShareGiftView(const InvestPayModel& model)
     close->onTap = [this] { singleTap(); };
 
     auto* gift = add<ImageView>();
-    gift->pin().fillX().below(close).bottom(screenHeight() <= 480 ? 18 : screenHeight() <= 568 ? 85 : 125);
+    gift->pin().fillX(24).below(close).bottom(screenHeight() <= 480 ? 18 : screenHeight() <= 568 ? 85 : 125);
     gift->setImageUrl(model.sharelogoimg);
     auto* share = gift->add<Button>("分 享", 18);
     share->setBackgroundImage("zupnewfenxiang@2x");
     share->setCornerRadius(6);
-    share->pin().fillX(87).bottom(25).height(48);
+    share->pin().fillX(63).bottom(25).height(48);
     share->onTap = [this] { ShareRedWithMethod(); };
 }
 
