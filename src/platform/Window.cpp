@@ -17,8 +17,11 @@ public:
     QAccessible::Role role() const override { return view() ? view()->role() : QAccessible::Pane; }
     QString text(QAccessible::Text kind) const override
     {
+        if (isUnderLock())
+            return {};
         return kind == QAccessible::Name && view() ? view()->spokenName() : QAccessibleWidget::text(kind);
     }
+    int childCount() const override { return isUnderLock() ? 0 : QAccessibleWidget::childCount(); }
     QStringList actionNames() const override
     {
         return view() && view()->wantsTap() ? QStringList{pressAction()} : QStringList();
@@ -32,6 +35,15 @@ public:
 
 private:
     View* view() const { return dynamic_cast<View*>(object()); }
+
+    /// What the lock hides from the eye is hidden from a screen reader too.
+    bool isUnderLock() const
+    {
+        const auto* window = dynamic_cast<Window*>(widget()->window());
+        return window && std::ranges::any_of(window->subviews(), [this](const View* layer) {
+                   return layer->level == View::Level::Lock && layer->isVisible() && !layer->isAncestorOf(widget());
+               });
+    }
 };
 
 /// True once a modal view has been reached.

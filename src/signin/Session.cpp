@@ -57,6 +57,7 @@ void Session::logOut(QObject* owner, Action done)
 
 void Session::end()
 {
+    bussineDataService::removeCurrentService({Api::Auth::login}); // a silent login under way
     CookieStore& cookies = env().http->cookies();
     for (const QString& origin : {env().settings.baseUrl(), env().settings.webUrl()}) {
         for (const QNetworkCookie& cookie : cookies.cookiesForUrl(QUrl(origin + '/')))

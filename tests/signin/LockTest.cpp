@@ -119,6 +119,8 @@ TEST_F(PatternLock, HidesAndShieldsWhatLiesUnderIt)
     field->beginEditing();
 
     EXPECT_FALSE(sees("确认支付"));
+    const auto spoken = [&] { return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name); };
+    EXPECT_EQ(spoken(), "");
     typeKeys("100");
     pressKey(Qt::Key_Return);
     pressKey(Qt::Key_Escape);
@@ -127,6 +129,7 @@ TEST_F(PatternLock, HidesAndShieldsWhatLiesUnderIt)
 
     drawPattern(pattern);
     EXPECT_TRUE(sees("确认支付"));
+    EXPECT_EQ(spoken(), "金额");
 }
 
 TEST_F(PatternLock, FiveWrongPatternsAcrossRestartsSignOut)
@@ -161,7 +164,7 @@ TEST_F(PatternLock, ChoosingThePasswordLeavesNothingOfTheSession)
     Alert::tell({}, "可用余额100元");
     leaveFor(4min);
     tap("使用密码登录");
-    EXPECT_EQ(sent("Auth/logout").size(), 1);
+    EXPECT_NE(lastSent("Auth/logout").cookie("PHPSESSID"), "");
     EXPECT_FALSE(sees("可用余额100元"));
 
     tap("关闭");
