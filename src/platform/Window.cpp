@@ -72,7 +72,8 @@ void setUpApplication()
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         // The web engine's own objects come without type information.
         View* view = object && object->isWidgetType() ? dynamic_cast<View*>(object) : nullptr;
-        return view && !view->isWindow() ? new AccessibleView(view) : nullptr;
+        // Not isWindow(): a view that is named before it is added is asked for while it has no parent.
+        return view && !dynamic_cast<Window*>(view) ? new AccessibleView(view) : nullptr;
     });
 }
 

@@ -39,3 +39,17 @@ TEST_F(ProjectListJourney, PagesThroughAFailureAndRefreshes)
     }
     EXPECT_THAT(pages, testing::ElementsAre("1", "2", "3", "3", "1"));
 }
+
+TEST_F(ProjectListJourney, OpensAProjectThroughTheLoginGate)
+{
+    openProject(newcomerProjectId);
+    ASSERT_TRUE(topScreen<LoginVC>());
+    signInThroughScreens();
+    EXPECT_EQ(lastSent("Invest/pdetail")["prj_id"], newcomerProjectId);
+    EXPECT_TRUE(topScreen()->title().contains(world().findProject(newcomerProjectId)->name));
+
+    tap("返回");
+    tap("投资");
+    tap("立即投资");
+    EXPECT_EQ(lastSent("Invest/pdetail")["prj_id"], openProjectId);
+}
