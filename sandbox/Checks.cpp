@@ -45,6 +45,16 @@ Order& needOrder(const Call& call, const QString& field)
     return *order;
 }
 
+QString needNewPassword(const Call& call, const QString& field, const QString& repeatField)
+{
+    const QString password = call.password(field);
+    if (password.size() < 6 || password.size() > 16)
+        throw Refusal{"登录密码须为6-16位"};
+    if (password != call.password(repeatField))
+        throw Refusal{"两次输入的密码不一致"};
+    return password;
+}
+
 void checkMobileNumber(const QString& mobile)
 {
     static const QRegularExpression form(R"(\A1[3-9][0-9]{9}\z)");

@@ -10,6 +10,9 @@ Fen needAmount(const Call& call, const QString& field);
 Project& needProject(const Call& call, const QString& field = "prj_id");
 /// One of the signed-in user's own orders.
 Order& needOrder(const Call& call, const QString& field = "order_id");
+/// The clear text of a new login password, which must equal its repeat.
+QString needNewPassword(const Call& call, const QString& field = "password",
+                        const QString& repeatField = "password_repeat");
 
 void checkMobileNumber(const QString& mobile);
 void checkVerified(const User& user);

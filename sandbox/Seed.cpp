@@ -239,6 +239,14 @@ void seedUsers(World& world)
     addVerified(lowBalanceMobile, "许安然", 50_yuan).invitedBy = world.demoUser().uid;
     world.addUser({.mobile = noPasswordMobile, .invitedBy = world.demoUser().uid});
     addVerified(companyMemberMobile, "沈嘉禾", 30'000_yuan).isCompanyMember = true;
+    world.addUser({.mobile = questionOnlyMobile,
+                   .password = demoPassword,
+                   .securityQuestion = "您的出生地是？",
+                   .securityAnswer = "杭州"});
+    world.addUser({.mobile = cardOnlyMobile,
+                   .password = demoPassword,
+                   .identityNo = "11010119880808002X",
+                   .cards = {{"ICBC", "工商银行", "6222020100008011"}}});
 }
 
 } // namespace

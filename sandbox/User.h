@@ -22,6 +22,9 @@ inline const QString lowBalanceMobile = "13800138003";
 inline const QString noPasswordMobile = "13800138004";
 /// A member of the company plan with 30,000 yuan and no rewards.
 inline const QString companyMemberMobile = "13800138005";
+/// Unverified users who recover a password by their security question, and by their bank card.
+inline const QString questionOnlyMobile = "13800138010";
+inline const QString cardOnlyMobile = "13800138011";
 
 struct Reward {
     /// The values of "reward_type".
@@ -68,6 +71,8 @@ struct User {
     Fen balance = 0;
     /// What the user has borrowed against holdings.
     Fen debt = 0;
+    /// The trial money that came with the registration; seeded users have none of it.
+    Fen welcomeTrialMoney = 0;
 
     /// Both empty until the user is verified.
     QString realName;

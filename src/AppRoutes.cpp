@@ -8,6 +8,9 @@
 #include "invest/InvestOperateShareView.h"
 #include "market/NewFinancingViewController.h"
 #include "market/ProductViewController.h"
+#include "register/NewRegisterVC.h"
+#include "register/RegisterVC.h"
+#include "register/recovery/ForgetPwdViewController.h"
 #include "settings/paypassword/SetPayPasswordViewController.h"
 #include "signin/LoginVC.h"
 #include "signin/lock/ChangehandwordViewController.h"
@@ -45,6 +48,11 @@ void fillRoutes()
     // rewards
 
     // register
+    to.registration = [](bool isFromLogin) { return new RegisterVC(isFromLogin); };
+    to.phoneRegistration = [](const QString& mobile, int status, bool isNeedCode) {
+        return new NewRegisterVC(mobile, status, isNeedCode);
+    };
+    to.forgottenPassword = [] { return new ForgetPwdViewController; };
 
     // settings
     to.setPayPassword = [](bool isFirstSet) { return new SetPayPasswordViewController(isFirstSet); };

@@ -14,7 +14,8 @@ NewRegisterView::NewRegisterView(bool needsImageCode)
         FormParts::addCaptcha(m_imageCode, 103);
     }
     addSmsRow(page, m_imageCode ? m_imageCode->bottomEdge() + 10 : banner->bottomEdge() + 20);
-    m_password = FormParts::addNewPasswordRow(page, m_smsCode->bottomEdge() + 4, 35, [this] { updateRegisterButton(); });
+    m_password =
+        FormParts::addNewPasswordRow(page, m_smsCode->bottomEdge() + 4, 35, [this] { updateRegisterButton(); });
 
     m_referrerLine = page->add<Label>("", scaled(12), Colors::orange);
     m_referrerLine->pin().below(m_password, 4).left(20).right(100).height(32);

@@ -11,8 +11,7 @@ public:
     virtual void SendWithSMS(const QString& imageCode) = 0;
     virtual void RegisterProtocol() = 0;
     virtual void NewRegisterWithUser(const QString& smsCode, const QString& password, const QString& referrerCode,
-                                     const QString& imageCode)
-        = 0;
+                                     const QString& imageCode) = 0;
 };
 
 /// The form that registers a new number on one screen.

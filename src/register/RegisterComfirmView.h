@@ -7,8 +7,7 @@ class SmsCodeButton;
 class RegisterComfirmViewDelegate : public Listener {
 public:
     virtual void registerComfirmDidClicked(const QString& vertifyCode, const QString& loginPwd,
-                                           const QString& refferCode, bool isAgree)
-        = 0;
+                                           const QString& refferCode, bool isAgree) = 0;
     virtual void registerComfirmDidSendSMSCode(const QString& imageCode) = 0;
     virtual void registerProtocolClicked() = 0;
 };

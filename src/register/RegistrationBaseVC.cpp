@@ -21,11 +21,13 @@ void RegistrationBaseVC::viewDidLoad()
 void RegistrationBaseVC::viewWillAppear(bool animated)
 {
     BaseVC::viewWillAppear(animated);
+    const bool isBack = std::exchange(m_hasAppeared, true);
     BusinessTypeManager& flows = BusinessTypeManager::sharedBusinessManager();
-    if (flows.fetchCurrentType() == Flow::fromRechargeToLogin) {
-        flows.injectCurrentType({});
+    if (flows.fetchCurrentType() != Flow::fromRechargeToLogin)
+        return;
+    flows.injectCurrentType({});
+    if (isBack) // otherwise the value is left over from an earlier screen
         dismiss(false);
-    }
 }
 
 void RegistrationBaseVC::GoView()

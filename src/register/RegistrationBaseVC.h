@@ -45,4 +45,5 @@ protected:
 
 private:
     Keychain::Login m_login;
+    bool m_hasAppeared = false;
 };

@@ -24,8 +24,8 @@ void ForgetPwdViewController::viewDidLoad()
     m_smsCode = FormRow::addTo(view(), "zupactionPW", "请输入动态码");
     m_smsCode->pin().below(m_imageCode, gap);
     m_smsCode->field()->setKeyboard(TextField::Keyboard::Digits);
-    m_getCodeButton
-        = m_smsCode->addTrailing<SmsCodeButton>(120, SmsCodeButton::Looks{.ready = {"免费获取", Colors::orange}}, 16);
+    m_getCodeButton =
+        m_smsCode->addTrailing<SmsCodeButton>(120, SmsCodeButton::Looks{.ready = {"免费获取", Colors::orange}}, 16);
     m_getCodeButton->onTap = [this] { onGetCodeButtonDown(); };
 
     addButton("确定", Styles::OrangeStyle, [this] { clickNextButton(); })->pin().below(m_smsCode, 30);
