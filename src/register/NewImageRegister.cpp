@@ -6,7 +6,7 @@
 NewImageRegister::NewImageRegister(const QString& mobile, int status)
     : View(Colors::background)
 {
-    const Picture image("zup_tyj_bg_6");
+    const Picture image("slide_check_scene");
     auto* picture = add<ImageView>(image, ContentMode::AspectFit);
     picture->pin().top().fillX().height(screenWidth() * image.size().height() / image.size().width());
     View* pieceFrame = picture->add(Qt::white);

@@ -7,7 +7,9 @@ NewRegisterView::NewRegisterView(bool needsImageCode)
     : View(Colors::background)
 {
     ScrollView* page = FormParts::addPage(this);
-    ImageView* banner = FormParts::addBanner(page, scaled(140));
+    // On a short screen the banner gives way, so that the button and the agreement stay in view.
+    const qreal room = screenHeight() - NavigationBar::fullHeight - (needsImageCode ? 328 : 284);
+    ImageView* banner = FormParts::addBanner(page, std::min(scaled(140), room));
     if (needsImageCode) {
         m_imageCode = FormParts::addCompactRow(page, "NewRgimageCode", "请输入图片验证码");
         m_imageCode->pin().below(banner, 10);
