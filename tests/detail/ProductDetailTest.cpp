@@ -6,6 +6,7 @@
 #include "detail/pages/RepaylistView.h"
 #include "detail/product/RecommedUserBuyStateVC.h"
 #include "invest/InvestOperateShareView.h"
+#include "platform/WebView.h"
 
 using namespace sandbox;
 
@@ -225,4 +226,34 @@ TEST_F(ProductDetail, InformationWithoutBasicFactsIsStillShown)
     for (const char* section : {"借款方", "空组", "公示材料"})
         tap(section);
     EXPECT_TRUE(sees("苏州"));
+}
+
+TEST_F(ProductDetail, ASwipeDownTheInsurancePageReturnsAndReloadsIt)
+{
+    openProject();
+    tap("详情");
+    tap("安全保障");
+    drag(onScreen<WebView>(), {0, 120});
+    EXPECT_TRUE(sees("起投金额"));
+    EXPECT_TRUE(eventually([] { return sent("/").size() == 2; }));
+}
+
+TEST_F(ProductDetail, ThePhotoBrowserRetriesEnlargesAndStopsAtItsEnds)
+{
+    service().script("/pictures/contract.jpg", Fault::status(404));
+    openProject();
+    for (const char* step : {"详情", "公示材料", "借款合同"})
+        tap(step);
+    EXPECT_FALSE(findView("上一张")->isEnabled());
+    tap("点击重试");
+    EXPECT_FALSE(sees("点击重试"));
+
+    const auto dragsToNextPage = [] {
+        drag(topScreen()->view(), {-150, 0});
+        return bool(sees("2 / 5"));
+    };
+    tapAt({100, 300});
+    EXPECT_FALSE(dragsToNextPage());
+    tapAt({100, 300});
+    EXPECT_TRUE(dragsToNextPage());
 }
