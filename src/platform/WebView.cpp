@@ -195,9 +195,11 @@ void WebView::layoutSubviews()
 // The engine would select text where a finger scrolls.
 bool WebView::acceptsDrag(const Drag& drag)
 {
-    if (drag.isHorizontal() && !View::acceptsDrag(drag))
+    // A swipe down counts only at the top of the page; elsewhere the same move scrolls back.
+    const bool isSwipe = View::acceptsDrag(drag) && (drag.isHorizontal() || m_page->scrollPosition().y() < 1);
+    if (drag.isHorizontal() && !isSwipe)
         return false;
-    m_scrolled = drag.isHorizontal() ? std::nullopt : std::optional(0);
+    m_scrolled = isSwipe ? std::nullopt : std::optional(0);
     // The page has had the press. Letting go outside it keeps that from becoming a click.
     if (QWidget* page = m_web->focusProxy()) {
         const QPointF outside(-1, -1);
@@ -220,6 +222,12 @@ void WebView::dragMoved(const Drag& drag)
                  .arg(start.x())
                  .arg(start.y())
                  .arg(offset - *std::exchange(m_scrolled, offset)));
+}
+
+void WebView::dragEnded(const Drag& drag)
+{
+    if (!m_scrolled)
+        View::dragEnded(drag);
 }
 
 bool WebView::allows(const QUrl& url)

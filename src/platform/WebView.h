@@ -41,6 +41,7 @@ public:
     QWidget* nativeInput() const override;
     bool acceptsDrag(const Drag& drag) override;
     void dragMoved(const Drag& drag) override;
+    void dragEnded(const Drag& drag) override;
 
 protected:
     void layoutSubviews() override;

@@ -77,7 +77,7 @@ void FinancialDetailView::buildRate()
 {
     m_top->add<Label>("预期年化收益率", 13, Qt::white)->setFrame(indented(16), 10, indented(150), 15);
     m_rate = m_top->add<Label>("", boldFont(40), Qt::white);
-    m_rate->pin().left(indented(6)).top(18).height(74);
+    m_rate->pin().left(screenWidth() > 320 ? indented(16) : 6).top(18).height(74);
     m_percent = m_top->add<Label>("", boldFont(15), Qt::white);
     m_percent->pin().after(m_rate, 2).top(53).height(20);
     m_reward = m_top->add<Label>("", 9, Qt::white);

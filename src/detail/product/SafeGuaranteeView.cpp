@@ -14,24 +14,6 @@ QUrl insurancePage()
 
 } // namespace
 
-SafeGuaranteeView::SafeGuaranteeView()
-{
-    onSwipe(Direction::Left, [this] {
-        if (delegate)
-            delegate->leftSwipe();
-    });
-    onSwipe(Direction::Right, [this] {
-        if (delegate)
-            delegate->rightSwipe();
-    });
-    onSwipe(Direction::Down, [this] {
-        if (delegate)
-            delegate->downSwipe();
-        if (m_web)
-            m_web->load(insurancePage());
-    });
-}
-
 void SafeGuaranteeView::addWebView()
 {
     m_web = add<WebView>();
@@ -41,6 +23,19 @@ void SafeGuaranteeView::addWebView()
         ProgressOverlay::hideAllFrom(this);
     };
     m_web->onFailLoad = [this] { ProgressOverlay::hideAllFrom(this); };
+    m_web->onSwipe(Direction::Left, [this] {
+        if (delegate)
+            delegate->leftSwipe();
+    });
+    m_web->onSwipe(Direction::Right, [this] {
+        if (delegate)
+            delegate->rightSwipe();
+    });
+    m_web->onSwipe(Direction::Down, [this] {
+        if (delegate)
+            delegate->downSwipe();
+        m_web->load(insurancePage());
+    });
 }
 
 void SafeGuaranteeView::loadWeb()

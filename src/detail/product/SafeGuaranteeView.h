@@ -14,8 +14,6 @@ public:
 /// The insurance tab: a page of the mobile web site, which sees the user's session.
 class SafeGuaranteeView : public View {
 public:
-    SafeGuaranteeView();
-
     /// Does nothing once a load has finished.
     void loadWeb();
 
