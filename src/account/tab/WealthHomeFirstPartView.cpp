@@ -1,0 +1,16 @@
+#include "account/tab/WealthHomeFirstPartView.h"
+
+#include "Tools/Colors.h"
+
+WealthHomeFirstPartView::WealthHomeFirstPartView()
+    : totalAsset(add<FigureLabel>(36, QColor(249, 180, 80)))
+{
+    totalAsset->shadeUpTo({251, 236, 181});
+    totalAsset->pin().fillX(12).top(57).height(44);
+    add<Label>("可用余额(元)", 14, Colors::grey99, Qt::AlignHCenter)->pin().fillX().bottom().height(16);
+}
+
+void WealthHomeFirstPartView::wealthHomeFirstPartViewAssignValueWithModel(const WealthHomeModel& model)
+{
+    totalAsset->setAmount(model.amount_view);
+}
