@@ -182,6 +182,9 @@ void seedDemoLedger(World& world)
     add(LedgerEntry::Bonus, 50_yuan, now.addDays(-90), "邀请好友奖励");
     add(LedgerEntry::Withdrawal, -3'000_yuan, now.addDays(-125), "提现至招商银行(尾号6688)");
     add(LedgerEntry::Withdrawal, -2'000_yuan, now.addDays(-52), "提现至招商银行(尾号6688)");
+    add(LedgerEntry::Withdrawal, -800_yuan, now.addDays(-41), "提现至招商银行(尾号6688)");
+    add(LedgerEntry::Refund, 800_yuan, now.addDays(-40), "提现失败退回");
+    add(LedgerEntry::Withdrawal, -500_yuan, now.addDays(-1), "提现至招商银行(尾号6688)");
     std::ranges::stable_sort(events, {}, [](const LedgerEntry& event) { return event.time.toSecsSinceEpoch(); });
 
     const QString recharge = "招商银行(尾号6688)快捷充值";

@@ -1,5 +1,6 @@
 #include "AppRoutes.h"
 
+#include "account/tab/WealthHomeController.h"
 #include "core/Routes.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/web/NewproductWebViewController.h"
@@ -42,6 +43,7 @@ void fillRoutes()
     to.hideInvestBar = &InvestOperateShareView::hiddenOperateShareView;
 
     // account
+    to.accountTab = [] { return new WealthHomeController; };
 
     // records
 

@@ -1,4 +1,5 @@
 #include "sandbox/Answers.h"
+#include "sandbox/Banks.h"
 #include "sandbox/Checks.h"
 
 #include <QRegularExpression>
@@ -65,15 +66,6 @@ Reply account(Call& call)
                                  {"invited", invited}});
 }
 
-QJsonValue bankWith(const QString& code)
-{
-    for (const QJsonValue bank : data("banks").toArray()) {
-        if (bank["code"] == code)
-            return bank;
-    }
-    throw Refusal{"暂不支持该银行"};
-}
-
 QString matching(const Call& call, const QString& field, const QString& pattern, const QString& complaint)
 {
     const QString text = call.request[field].trimmed();
@@ -100,7 +92,7 @@ Reply recharge(Call& call)
     }
     if (user.cards.isEmpty()) {
         const QString code = call.need("bank");
-        changed.cards << BankCard{code, bankWith(code)["name"].toString(),
+        changed.cards << BankCard{code, bankName(code),
                                   matching(call, "cardNo", "[0-9]{16,19}", "请输入正确的银行卡号")};
     }
     if (call.request["amount"].isEmpty())

@@ -45,6 +45,9 @@ void AmountEntry::numberKeyboardBackspace()
 
 void AmountEntry::addToAmount(Decimal step)
 {
-    if (const Decimal sum = amount() + step; sum >= 0)
-        change(sum.toFixed(2));
+    const Decimal sum = amount() + step;
+    if (sum < 0)
+        return;
+    const QString decimals = text().contains('.') ? text().mid(text().indexOf('.')) : QString();
+    change(keepsDecimals ? sum.toFixed(0, Decimal::Rounding::Down) + decimals : sum.toFixed(2));
 }

@@ -16,6 +16,8 @@ public:
     CustomKeyboardViewNew* const keypad;
     /// The keypad has hidden itself.
     Action onHideKey;
+    /// The plus and minus keys leave the decimals as typed, in place of writing two.
+    bool keepsDecimals = false;
 
 private:
     void numberKeyboardInput(const QString& key) override;

@@ -79,7 +79,7 @@ void PickerView::didScroll()
 {
     for (int index = 0; index < m_rows.size(); ++index) {
         const int distance = std::abs(index - selectedRow());
-        m_rows[index]->setTextColor(QColor(0, 0, 0, distance == 0 ? 230 : distance == 1 ? 110 : 60));
+        m_rows[index]->setTextColor(distance == 0 ? selectedColor : QColor(0, 0, 0, distance == 1 ? 110 : 60));
     }
 }
 

@@ -17,6 +17,8 @@ public:
 
     /// The wheel has come to rest on a row.
     std::function<void(int row)> onSelect;
+    /// Of the row in the middle. Set it before the titles.
+    QColor selectedColor{0, 0, 0, 230};
 
     QSizeF naturalSize(std::optional<qreal> = {}) const override { return {320, 216}; }
     QAccessible::Role role() const override { return QAccessible::List; }

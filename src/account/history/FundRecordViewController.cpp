@@ -1,7 +1,7 @@
 #include "account/history/FundRecordViewController.h"
 
 #include "Tools/BaseTools/Tools.h"
-#include "account/Recharge.h"
+#include "core/Recharge.h"
 #include "account/history/IncomeViewController.h"
 #include "account/withdrawal/ExtractMoneyVC.h"
 #include "core/network/FormRequestSerializer.h"

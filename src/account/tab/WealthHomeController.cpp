@@ -1,7 +1,7 @@
 #include "account/tab/WealthHomeController.h"
 
 #include "account/InsurerNote.h"
-#include "account/Recharge.h"
+#include "core/Recharge.h"
 #include "account/history/IncomeViewController.h"
 #include "account/tab/UnreadTypes.h"
 #include "account/withdrawal/ExtractMoneyVC.h"
@@ -213,7 +213,7 @@ void WealthHomeController::enterWithdrawal(const QJsonValue& profile)
         YCCustomAlertView::tell(this, YCCustomAlertView::Icon::Notice, "6位手机支付密码是您在投资或提现时必须要输入的",
                                 "马上设置", [this] {
                                     outside().reminders.cancelAll();
-                                    presentInStack(routes().setPayPassword());
+                                    presentInStack(routes().setPayPassword(true));
                                 });
     }
 }

@@ -111,7 +111,7 @@ void ExtractMoneyVC::requestDidFinished(const Answer& answer)
     } else if (answer.busineCode == Api::PayAccount::getCashoutFee && fitsForm) {
         showPaySheet(fromJson<ExtractMoneyActualMoneyModel>(answer.backData));
     } else if (answer.busineCode == Api::PayAccount::applyCashout) {
-        outside().attribution->record("custom2");
+        outside().attribution->record("withdrawal");
         auto* successView = new ExtracMoneySuccessView;
         successView->delegate = this;
         showContent(successView);

@@ -32,7 +32,8 @@ ExtractMoneyView::ExtractMoneyView()
     // Each of these rows lies on the border of the one above.
     m_cardNumberRow = addRow("zupBankCard@2x.png", "卡号");
     m_cardNumberRow->pin().below(entryRow, -1);
-    BankcardField = addField(m_cardNumberRow, "卡号", "请输入银行卡号");
+    BankcardField = m_cardNumberRow->add<TextField>("请输入银行卡号");
+ placeField(BankcardField, m_cardNumberRow, "卡号");
     BankcardField->setKeyboard(TextField::Keyboard::Digits);
     showCardNumberRow(false);
 
@@ -44,7 +45,8 @@ ExtractMoneyView::ExtractMoneyView()
 
     View* amountRow = addRow("zupMoneyCount@@x.png", "提现金额");
     amountRow->pin().below(branchRow, 20);
-    moneyTextField = addField(amountRow, "提现金额", {});
+    moneyTextField = amountRow->add<AmountEntry>();
+ placeField(moneyTextField, amountRow, "提现金额");
     setUpKeypad(amountRow);
 
     addActions(addHints(amountRow));
@@ -83,23 +85,21 @@ Label* ExtractMoneyView::addChoice(View* row, const QString& prompt, Action choo
     return value;
 }
 
-TextField* ExtractMoneyView::addField(View* row, const QString& name, const QString& placeholder)
+void ExtractMoneyView::placeField(TextField* field, View* row, const QString& name)
 {
-    auto* field = row->add<TextField>(placeholder, 12);
+    field->setFont(systemFont(12));
     field->setAccessibleName(name);
     field->setTextColor(Colors::orange);
     field->setClearButton(true);
     field->pin().left(valueLeft - 2).right().fillY();
     row->onTap = [field] { field->beginEditing(); };
-    return field;
 }
 
 void ExtractMoneyView::setUpKeypad(View* amountRow)
 {
-    auto* keypad = new CustomKeyboardViewNew(this, 1000);
-    keypad->delegate = this;
-    moneyTextField->setKeyboard(TextField::Keyboard::None);
-    moneyTextField->onReturn = [this] { numberKeyboardHide(); };
+    CustomKeyboardViewNew* keypad = moneyTextField->keypad;
+    moneyTextField->keepsDecimals = true;
+    moneyTextField->onReturn = moneyTextField->onHideKey = [this] { moneyTextField->endEditing(); };
     moneyTextField->onBeginEditing = [this, keypad, amountRow] {
         keypad->show();
         // On a low screen the keypad would cover the field.
@@ -108,10 +108,10 @@ void ExtractMoneyView::setUpKeypad(View* amountRow)
         if (const qreal lift = amountRow->frame().bottom() + 8 - uncovered; lift > contentOffset().y())
             setContentOffset({0, lift}, true);
     };
-    moneyTextField->onEndEditing = tiedTo(keypad, [this, keypad] {
+    moneyTextField->onEndEditing = [this, keypad] {
         keypad->disShow();
         setContentInset({});
-    });
+    };
 }
 
 View* ExtractMoneyView::addHints(View* above)
@@ -275,31 +275,4 @@ void ExtractMoneyView::report(Report operation)
     appWindow()->endEditing();
     if (extractDelegate)
         (extractDelegate.get()->*operation)();
-}
-
-void ExtractMoneyView::numberKeyboardInput(const QString& key)
-{
-    moneyTextField->setText(AmountKeys::typed(moneyTextField->text(), key));
-}
-
-void ExtractMoneyView::numberKeyboardMultiply()
-{
-    moneyTextField->setText(AmountKeys::doubleZero(moneyTextField->text()));
-}
-
-void ExtractMoneyView::numberKeyboardBackspace()
-{
-    QString text = moneyTextField->text();
-    text.chop(1);
-    moneyTextField->setText(text);
-}
-
-void ExtractMoneyView::numberKeyboardMinus(const QString& step)
-{
-    moneyTextField->setText(AmountKeys::stepped(moneyTextField->text(), -Text(step).integer()));
-}
-
-void ExtractMoneyView::numberKeyboardAdd(const QString& step)
-{
-    moneyTextField->setText(AmountKeys::stepped(moneyTextField->text(), Text(step).integer()));
 }

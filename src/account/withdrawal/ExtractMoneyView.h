@@ -2,7 +2,7 @@
 
 #include "account/withdrawal/WithdrawalDraft.h"
 #include "platform/Views.h"
-#include "ui/CustomKeyboardViewNew.h"
+#include "invest/AmountEntry.h"
 
 class ExtractMoneyViewDelegate : public Listener {
 public:
@@ -17,7 +17,7 @@ public:
 };
 
 /// The withdrawal form: card, branch and amount. It checks the input and sends nothing.
-class ExtractMoneyView : public ScrollView, private CustomKeyboardDelegate {
+class ExtractMoneyView : public ScrollView {
 public:
     ExtractMoneyView();
 
@@ -37,7 +37,7 @@ private:
     View* addBalanceRow();
     View* addRow(const Picture& icon, const QString& caption);
     Label* addChoice(View* row, const QString& prompt, Action choose);
-    TextField* addField(View* row, const QString& name, const QString& placeholder);
+    void placeField(TextField* field, View* row, const QString& name);
     void setUpKeypad(View* amountRow);
     View* addHints(View* above);
     void addActions(View* above);
@@ -49,13 +49,6 @@ private:
     void submit();
     void report(Report operation);
 
-    void numberKeyboardInput(const QString& key) override;
-    void numberKeyboardMultiply() override;
-    void numberKeyboardBackspace() override;
-    void numberKeyboardMinus(const QString& step) override;
-    void numberKeyboardAdd(const QString& step) override;
-    void numberKeyboardHide() override { moneyTextField->endEditing(); }
-
     ExtractMoneyFundInfoModel fundInfoModel;
     /// All but the two texts that the fields hold.
     WithdrawalDraft m_draft;
@@ -66,7 +59,7 @@ private:
     View* m_cardNumberRow = nullptr;
     TextField* BankcardField = nullptr;
     Label* branchbankname = nullptr;
-    TextField* moneyTextField = nullptr;
+    AmountEntry* moneyTextField = nullptr;
     Label* m_limit = nullptr;
     Label* m_allowance = nullptr;
 };

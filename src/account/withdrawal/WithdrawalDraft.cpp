@@ -45,26 +45,3 @@ Params WithdrawalDraft::applicationFields(const BranchChoice& branch) const
     }
     return fields;
 }
-
-namespace AmountKeys {
-
-QString typed(const QString& text, const QString& key)
-{
-    if (key == ".")
-        return text.contains('.') ? text : text + key;
-    return text == "0" || text == "." ? key : text + key;
-}
-
-QString doubleZero(const QString& text)
-{
-    return Text(text).integer() > 0 ? text + "00" : text;
-}
-
-QString stepped(const QString& text, qint64 step)
-{
-    const qsizetype point = text.indexOf('.');
-    const Decimal whole = Decimal::leading(text.left(point)) + step;
-    return whole < 0 ? text : whole.toString() + (point < 0 ? QString() : text.mid(point));
-}
-
-} // namespace AmountKeys

@@ -22,14 +22,3 @@ struct WithdrawalDraft {
     /// The fields of the application, but for the pay password.
     Params applicationFields(const BranchChoice& branch) const;
 };
-
-/// What the keys of the amount keypad make of the amount's text.
-namespace AmountKeys {
-
-/// A digit or the point.
-QString typed(const QString& text, const QString& key);
-QString doubleZero(const QString& text);
-/// Changes the whole yuan by the step, but not to below zero.
-QString stepped(const QString& text, qint64 step);
-
-} // namespace AmountKeys

@@ -1,0 +1,206 @@
+#include "gallery/Gallery.h"
+
+#include "account/extras/WealthHomeAccountPopupView.h"
+#include "account/extras/WealthHomeFourPartView.h"
+#include "account/extras/WealthHomeNoLoginView.h"
+#include "account/extras/WealthHomeThirdPartView.h"
+#include "account/extras/WealthHomeTotalProfitPopupView.h"
+#include "account/history/ExtractMoneyListVC.h"
+#include "account/history/FundRecordViewController.h"
+#include "account/history/IncomeViewController.h"
+#include "account/history/RechargeListViewController.h"
+#include "account/tab/WealthHomeController.h"
+#include "account/withdrawal/BankListViewController.h"
+#include "support/AccountSteps.h"
+#include "support/EntrySteps.h"
+#include "support/Paying.h"
+#include "ui/RecardTableViewCell.h"
+
+namespace {
+
+/// Opens the account tab, and answers the summary that it was sent.
+WealthHomeModel summary()
+{
+    QJsonValue data;
+    service().script("User/account", Fault::edited([&](QJsonObject& envelope) { data = envelope["data"]; }));
+    openAccountTab();
+    return fromJson<WealthHomeModel>(data);
+}
+
+template <class Screen>
+Screen* openSignedIn()
+{
+    signIn();
+    return open(new Screen);
+}
+
+} // namespace
+
+TEST_F(Gallery, WealthHomeController)
+{
+    signInThroughScreens();
+    tap("账户");
+}
+
+TEST_F(Gallery, WealthHomeController_scrolled)
+{
+    signInThroughScreens();
+    tap("账户");
+    wheel(onScreen<WealthHomeLoginedView>(), 30);
+}
+
+TEST_F(Gallery, WealthHomeController_noPayPassword)
+{
+    openWithdrawal(sandbox::noPayPasswordMobile);
+}
+
+TEST_F(Gallery, WealthHomeThirdPartView)
+{
+    signInThroughScreens();
+    auto* grid = stage("账户")->add<WealthHomeThirdPartView>();
+    grid->pin().fillX().top(10).height(160);
+    grid->setNotificationPoint();
+}
+
+TEST_F(Gallery, WealthHomeFourPartView)
+{
+    const WealthHomeModel models[] = {summary(), {}};
+    View* page = stage("账户");
+    qreal top = 10;
+    for (const WealthHomeModel& model : models) {
+        auto* strip = page->add<WealthHomeFourPartView>();
+        strip->setBackgroundColor(Qt::white);
+        strip->pin().fillX().top(std::exchange(top, top + 70)).height(60);
+        strip->wealthHomeFourPartViewAssignValueWithModel(model);
+    }
+}
+
+TEST_F(Gallery, WealthHomeAccountPopupView)
+{
+    const WealthHomeModel model = summary();
+    appWindow()->add<WealthHomeAccountPopupView>()->wealthHomeAccountPopupViewAssignWithModel(model);
+}
+
+TEST_F(Gallery, WealthHomeTotalProfitPopupView)
+{
+    const WealthHomeModel model = summary();
+    appWindow()->add<WealthHomeTotalProfitPopupView>()->wealthHomeTotalProfitPopupViewDelegateAssignWithModel(model);
+}
+
+TEST_F(Gallery, WealthHomeNoLoginView)
+{
+    stage("账户")->add<WealthHomeNoLoginView>()->pin().fill();
+}
+
+TEST_F(Gallery, ExtractMoneyVC)
+{
+    openWithdrawal();
+}
+
+TEST_F(Gallery, ExtractMoneyVC_picker)
+{
+    openWithdrawal();
+    tap("银行");
+}
+
+TEST_F(Gallery, ExtractMoneyVC_newCard)
+{
+    openWithdrawal();
+    pickEntry(1);
+    tap("提现金额");
+    typeKeys("1500");
+}
+
+TEST_F(Gallery, ExtracMoneySuccessView)
+{
+    openWithdrawal();
+    submitAmount("1500");
+    enterPayPassword();
+}
+
+TEST_F(Gallery, ExtracMoneyFailView)
+{
+    openWithdrawal();
+    submitAmount("5");
+    enterPayPassword();
+}
+
+TEST_F(Gallery, BankListViewController)
+{
+    openSignedIn<BankListViewController>();
+}
+
+TEST_F(Gallery, BankListViewController_provinces)
+{
+    openWithdrawal();
+    tap("开户行");
+}
+
+TEST_F(Gallery, OpenBankViewController)
+{
+    openWithdrawal();
+    openBranches();
+    type("请输入搜索内容", "高新");
+}
+
+TEST_F(Gallery, ExtractMoneyListVC)
+{
+    openSignedIn<ExtractMoneyListVC>();
+}
+
+TEST_F(Gallery, ExtractMoneyDetailVC_pending)
+{
+    openSignedIn<ExtractMoneyListVC>();
+    tap("待处理");
+}
+
+TEST_F(Gallery, ExtractMoneyDetailVC_failed)
+{
+    openSignedIn<ExtractMoneyListVC>();
+    tap("失败");
+}
+
+TEST_F(Gallery, RechargeListViewController)
+{
+    openSignedIn<RechargeListViewController>();
+}
+
+TEST_F(Gallery, RechargeDetailViewController)
+{
+    openSignedIn<RechargeListViewController>();
+    tap("√成功");
+}
+
+TEST_F(Gallery, RecardTableViewCell)
+{
+    auto* cell = stage("预约详情")->add<RecardTableViewCell>();
+    cell->pin().fillX().top().height(RecardTableViewCell::rowHeight);
+    cell->title->setText("匹配产品:");
+    cell->content->setText("新手专享118期");
+    cell->button->show();
+}
+
+TEST_F(Gallery, IncomeViewController)
+{
+    openAccountTab();
+    tap("资金记录");
+}
+
+TEST_F(Gallery, IncomeViewController_emptyWithMenu)
+{
+    openAccountTab(sandbox::unverifiedMobile);
+    tap("资金记录");
+    tap("全部");
+}
+
+TEST_F(Gallery, IncomeViewController_panel)
+{
+    openAccountTab();
+    tap("资金记录");
+    topScreen<IncomeViewController>()->safeensuredidSelectRowAtIndexPath({});
+}
+
+TEST_F(Gallery, FundRecordViewController)
+{
+    openSignedIn<FundRecordViewController>();
+}

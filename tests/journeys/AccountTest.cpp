@@ -1,0 +1,163 @@
+#include "account/history/ExtractMoneyListVC.h"
+#include "account/tab/WealthHomeController.h"
+#include "core/AppDelegate.h"
+#include "core/BusinessTypeManager.h"
+#include "core/HomeTabBarController.h"
+#include "support/AccountSteps.h"
+#include "support/AppTest.h"
+#include "support/EntrySteps.h"
+#include "support/WebSteps.h"
+
+using namespace sandbox;
+using testing::ElementsAre;
+using Account = AppTest;
+
+namespace {
+
+HomeTabBarController* shell()
+{
+    return AppDelegate::shared().tabShell();
+}
+
+QStringList dottedItems()
+{
+    QStringList titles;
+    for (WealthHomeTableViewCell* cell : appWindow()->findAll<WealthHomeTableViewCell>()) {
+        if (cell->messageImg->isVisible())
+            titles << cell->leftTittleLabel->text();
+    }
+    titles.sort();
+    return titles;
+}
+
+} // namespace
+
+TEST_F(Account, showsTheMoneyAndClearsADotWhenItsEntryIsOpened)
+{
+    signInThroughScreens();
+    tap("账户");
+    const Holdings holdings = world().holdingsOf(world().demoUser());
+    const WealthHomeSecondPartView* totals = onScreen<WealthHomeSecondPartView>();
+    advance(100ms); // a figure that counted up would be under way now
+    EXPECT_TRUE(sees("50,000.00"));
+    EXPECT_EQ(totals->canUseAsset->text(), grouped(holdings.principalDue));
+    EXPECT_EQ(totals->monthProfit->text(), grouped(holdings.interestDue));
+    EXPECT_EQ(totals->freezenAsset->text(), grouped(50'000_yuan + holdings.principalDue));
+    EXPECT_EQ(totals->totalProfit->text(), grouped(holdings.interestDue + holdings.interestEarned));
+    EXPECT_TRUE(sees("月待回款" + grouped(holdings.dueThisMonth) + "元"));
+    EXPECT_THAT(dottedItems(), ElementsAre("体验金", "我的奖励"));
+    EXPECT_EQ(shell()->badge(HomeTabBarController::Account), "3");
+
+    tap("我的奖励");
+    EXPECT_TRUE(eventually([] { return inPage("location.hash").startsWith("#/myReward"); }));
+    topScreen()->pop();
+    settle();
+    EXPECT_THAT(dottedItems(), ElementsAre("体验金"));
+    EXPECT_EQ(shell()->badge(HomeTabBarController::Account), "1");
+}
+
+TEST_F(Account, aRechargeOnTheWebPageRaisesTheBalance)
+{
+    openAccountTab();
+    tap("充值");
+    ASSERT_TRUE(showsPage("addBank"));
+    inPage("document.getElementById('amount').value = '1200.50'");
+    tapInPage("submit");
+    ASSERT_TRUE(eventually([] { return world().demoUser().balance != 50'000_yuan; }));
+    for (int step = 0; step < 3 && !topScreen<WealthHomeController>(); ++step)
+        tap("返回");
+    EXPECT_TRUE(sees("51,200.50"));
+}
+
+TEST_F(Account, withdrawingNeedsARealNameAndThenAPayPassword)
+{
+    openWithdrawal(unverifiedMobile);
+    EXPECT_TRUE(sees("充值成功后系统自动进行实名认证!"));
+    tap("现在去充值");
+    ASSERT_TRUE(showsPage("addBank"));
+    tap("返回");
+
+    world().findUser(unverifiedMobile)->realName = "何新";
+    outside().reminders.schedule({now().addSecs(600), "开标"});
+    doubleTap("提现");
+    EXPECT_EQ(sent("User/userInfo").size(), 2);
+    tap("马上设置");
+    EXPECT_TRUE(outside().reminders.scheduled().isEmpty());
+    EXPECT_NE(topScreen()->presentingViewController(), nullptr);
+    EXPECT_TRUE(sent("PayAccount/getCashoutFundList").isEmpty());
+}
+
+TEST_F(Account, aLateProfileOpensNothingOverAnotherScreen)
+{
+    openAccountTab();
+    service().script("User/userInfo", Fault::hang());
+    tap("提现");
+    tap("资金记录");
+    service().release();
+    settle();
+    EXPECT_EQ(topScreen()->title(), "资金记录");
+}
+
+TEST_F(Account, afterALogOutItShowsNoFiguresAndLeadsHome)
+{
+    openAccountTab();
+    tap("资金记录");
+    BusinessTypeManager::sharedBusinessManager().injectCurrentType(Flow::outlogin);
+    service().script("User/account", Fault::answer(Reply::refused("请登入")));
+    View* page = shell()->wealthCtr->view();
+    tap("返回");
+    advance(1ms);
+    EXPECT_EQ(shell()->selectedIndex(), HomeTabBarController::Home);
+    EXPECT_FALSE(sees("请登入"));
+    for (const Label* label : page->findAll<Label>())
+        EXPECT_FALSE(label->text().contains("待回款") || label->text().contains(',')) << label->text();
+}
+
+TEST_F(Account, fundFlowsPageAndFilter)
+{
+    const auto asked = [] {
+        const Request request = lastSent("PayAccount/getMyRecordList");
+        return request["p"] + ' ' + request.fields.value("status", "none");
+    };
+    openAccountTab();
+    tap("资金记录");
+    auto* list = onScreen<SwipeLoadListView>();
+    EXPECT_EQ(asked(), "1 ");
+
+    service().script("PayAccount/getMyRecordList", Fault::drop());
+    wheel(list, 100);
+    EXPECT_EQ(list->numberOfRows(0), 10);
+    wheel(list, 100);
+    EXPECT_EQ(asked(), "2 none");
+    EXPECT_EQ(list->numberOfRows(0), 20);
+
+    tap("全部");
+    tap("提现");
+    EXPECT_EQ(asked(), "1 4");
+    EXPECT_EQ(list->numberOfRows(0), 4);
+    EXPECT_TRUE(list->reachedTheEnd());
+    EXPECT_TRUE(sees("500.00 支出"));
+    wheel(list, -20);
+    EXPECT_EQ(asked(), "1 4");
+}
+
+TEST_F(Account, aPendingWithdrawalIsCancelledFromItsDetail)
+{
+    openAccountTab();
+    open(new ExtractMoneyListVC);
+    tap("失败");
+    EXPECT_TRUE(sees("银行系统维护"));
+    EXPECT_FALSE(sees("取消"));
+    tap("返回");
+
+    tap("待处理");
+    doubleTap("取消");
+    EXPECT_TRUE(sees("提现已取消"));
+    tap("确定");
+    EXPECT_EQ(sent("PayAccount/cancelCashout").size(), 1);
+    ASSERT_NE(topScreen<ExtractMoneyListVC>(), nullptr);
+    EXPECT_FALSE(sees("待处理"));
+    EXPECT_TRUE(sees("取消"));
+    tap("返回");
+    EXPECT_TRUE(sees("50,500.00"));
+}
