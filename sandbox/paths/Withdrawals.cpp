@@ -36,7 +36,9 @@ struct Cashouts {
         for (const LedgerEntry& entry : world.ledger) {
             if (entry.kind == LedgerEntry::Withdrawal) {
                 const bool isRecent = entry.time.daysTo(world.now()) < 3;
-                all.prepend({entry, world.findUser(entry.uid)->cards.value(0), {},
+                all.prepend({entry,
+                             world.findUser(entry.uid)->cards.value(0),
+                             {},
                              isRecent ? Cashout::Pending : Cashout::Paid});
             } else if (entry.kind == LedgerEntry::Refund && !all.isEmpty() && all[0].amount() == entry.amount) {
                 all[0].status = Cashout::Failed;

@@ -69,8 +69,8 @@ TEST_F(WithdrawalForm, theKeypadStepsTheYuanAndLeavesWithTheScreen)
 {
     openWithdrawal();
     tap("提现金额");
-    const std::pair<QString, QString> steps[] = {{"0500", "500"}, {"-", "500"}, {"+", "1500"},
-                                                 {"..7", "1500.7"}, {"-", "500.7"}};
+    const std::pair<QString, QString> steps[] = {
+        {"0500", "500"}, {"-", "500"}, {"+", "1500"}, {"..7", "1500.7"}, {"-", "500.7"}};
     for (const auto& [keys, amount] : steps) {
         typeKeys(keys);
         EXPECT_EQ(shownDraft().amount, amount);
@@ -81,12 +81,13 @@ TEST_F(WithdrawalForm, theKeypadStepsTheYuanAndLeavesWithTheScreen)
 
 TEST_F(WithdrawalForm, appliesTheEntryThatTheWheelShowsWithNothingOfTheLast)
 {
-    const QJsonObject bare{{"fund_account", QJsonObject{{"bank", "BOC"}, {"account_no", "62"}, {"mcashoutAmount", "0"}}}};
+    const QJsonObject bare{
+        {"fund_account", QJsonObject{{"bank", "BOC"}, {"account_no", "62"}, {"mcashoutAmount", "0"}}}};
     service().script("PayAccount/getCashoutFundList", Fault::edited([&](QJsonObject& envelope) {
-        QJsonObject data = envelope["data"].toObject();
-        data["list"] = QJsonArray{data["list"].toArray().first(), "junk", QJsonObject(), bare};
-        envelope["data"] = data;
-    }));
+                         QJsonObject data = envelope["data"].toObject();
+                         data["list"] = QJsonArray{data["list"].toArray().first(), "junk", QJsonObject(), bare};
+                         envelope["data"] = data;
+                     }));
     openWithdrawal();
     tap("银行");
     pressKey(Qt::Key_Down);

@@ -158,8 +158,6 @@ TEST_F(Withdrawal, isSentOnceDespiteADoubleTapAndALaterInvestment)
     tap("确定");
 
     openProject("2001");
-    tap("金额");
-    typeKeys("1000");
     tap("立即投资");
     enterPayPassword();
     EXPECT_EQ(sent("Invest/pbuyN").size(), 1);

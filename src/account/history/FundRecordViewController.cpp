@@ -1,9 +1,9 @@
 #include "account/history/FundRecordViewController.h"
 
 #include "Tools/BaseTools/Tools.h"
-#include "core/Recharge.h"
 #include "account/history/IncomeViewController.h"
 #include "account/withdrawal/ExtractMoneyVC.h"
+#include "core/Recharge.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/web/NewproductWebViewController.h"
 

@@ -21,7 +21,10 @@ QList<RecordDetailTable::Line> linesOf(const RechargeDetailModel& record)
     const bool failed = record.status == RechargeStatus::failed;
     QList<RecordDetailTable::Line> lines = {
         {"申请时间:", record.ctime.orElse(missing), RecordDetailTable::timeColor},
-        {"状态:", succeeded ? "成功" : failed ? "失败" : missing},
+        {"状态:",
+         succeeded    ? "成功"
+             : failed ? "失败"
+                      : missing},
         {"充值金额(元):", record.amount.orElse(missing), RecordDetailTable::amountColor},
     };
     const auto add = [&](const QString& title, const Text& value) { lines.append({title, value.orElse(missing)}); };

@@ -1,7 +1,6 @@
 #include "account/tab/WealthHomeController.h"
 
 #include "account/InsurerNote.h"
-#include "core/Recharge.h"
 #include "account/history/IncomeViewController.h"
 #include "account/tab/UnreadTypes.h"
 #include "account/withdrawal/ExtractMoneyVC.h"
@@ -9,6 +8,7 @@
 #include "core/HomeTabBarController.h"
 #include "core/Keys.h"
 #include "core/LoginGate.h"
+#include "core/Recharge.h"
 #include "core/Routes.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/network/PassCipher.h"
@@ -157,7 +157,8 @@ void WealthHomeController::AutomaLogin()
     const Keychain::Login& login = env().keychain->login();
     if (!login.isComplete())
         return;
-    const Params params{{"account", login.account}, {"password", PassCipher::encrypt(login.password)}, {"is_hand", "1"}};
+    const Params params{
+        {"account", login.account}, {"password", PassCipher::encrypt(login.password)}, {"is_hand", "1"}};
     bussineDataService::shareAysnService(Api::Auth::login)
         .startHttpRequest(params, Api::Auth::login, false, {}, true, this);
 }

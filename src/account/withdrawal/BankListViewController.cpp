@@ -37,7 +37,8 @@ void BankListViewController::viewDidLoad()
     view()->setBackgroundColor(Qt::white);
     setTitle(modes[status].title);
     if (status == Banks)
-        navigationBar()->setRightButton("确定", [this] { onRightBarItemDown(); }, 17);
+        navigationBar()->setRightButton(
+            "确定", [this] { onRightBarItemDown(); }, 17);
 
     listTable = view()->add<TableView>();
     listTable->pin().fill();

@@ -90,10 +90,9 @@ void ExtractMoneyVC::requestjisuandata()
 void ExtractMoneyVC::showPaySheet(const ExtractMoneyActualMoneyModel& fee)
 {
     appWindow()->endEditing();
-    m_paySheet.show(PayBanViewDepositDataManager{m_application["money"], fee.money, fee.cash_fee, fee.fee},
-                    [this, application = m_application](const QString& password) {
-                        requestTixianData(application, password);
-                    });
+    m_paySheet.show(
+        PayBanViewDepositDataManager{m_application["money"], fee.money, fee.cash_fee, fee.fee},
+        [this, application = m_application](const QString& password) { requestTixianData(application, password); });
 }
 
 void ExtractMoneyVC::requestTixianData(Params application, const QString& password)

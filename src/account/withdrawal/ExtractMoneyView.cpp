@@ -33,7 +33,7 @@ ExtractMoneyView::ExtractMoneyView()
     m_cardNumberRow = addRow("zupBankCard@2x.png", "卡号");
     m_cardNumberRow->pin().below(entryRow, -1);
     BankcardField = m_cardNumberRow->add<TextField>("请输入银行卡号");
- placeField(BankcardField, m_cardNumberRow, "卡号");
+    placeField(BankcardField, m_cardNumberRow, "卡号");
     BankcardField->setKeyboard(TextField::Keyboard::Digits);
     showCardNumberRow(false);
 
@@ -46,7 +46,7 @@ ExtractMoneyView::ExtractMoneyView()
     View* amountRow = addRow("zupMoneyCount@@x.png", "提现金额");
     amountRow->pin().below(branchRow, 20);
     moneyTextField = amountRow->add<AmountEntry>();
- placeField(moneyTextField, amountRow, "提现金额");
+    placeField(moneyTextField, amountRow, "提现金额");
     setUpKeypad(amountRow);
 
     addActions(addHints(amountRow));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "account/withdrawal/WithdrawalDraft.h"
-#include "platform/Views.h"
 #include "invest/AmountEntry.h"
+#include "platform/Views.h"
 
 class ExtractMoneyViewDelegate : public Listener {
 public:

@@ -14,11 +14,12 @@ void OpenBankViewController::viewDidLoad()
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Qt::white);
     setTitle("开户行");
-    navigationBar()->setRightButton("确定", [this] { onRightBarItemDown(); }, 17);
+    navigationBar()->setRightButton(
+        "确定", [this] { onRightBarItemDown(); }, 17);
 
     View* bar = addSearchBar();
-    auto* hint = view()->add<Label>("如没有您可选的分支行，请在上方输入框里输入其他", boldFont(12), QColor(51, 112, 184),
-                                    Qt::AlignHCenter);
+    auto* hint = view()->add<Label>("如没有您可选的分支行，请在上方输入框里输入其他", boldFont(12),
+                                    QColor(51, 112, 184), Qt::AlignHCenter);
     hint->setBackgroundColor({201, 201, 207});
     hint->pin().fillX().below(bar).height(21);
 
