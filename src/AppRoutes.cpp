@@ -12,6 +12,8 @@
 #include "register/NewRegisterVC.h"
 #include "register/RegisterVC.h"
 #include "register/recovery/ForgetPwdViewController.h"
+#include "rewards/packets/MyRedPacketViewController.h"
+#include "rewards/trial/ExperienceGoldVC.h"
 #include "settings/paypassword/SetPayPasswordViewController.h"
 #include "signin/LoginVC.h"
 #include "signin/lock/ChangehandwordViewController.h"
@@ -48,6 +50,8 @@ void fillRoutes()
     // records
 
     // rewards
+    to.trialMoney = [](bool isFromRegistration) { return new ExperienceGoldVC(isFromRegistration); };
+    to.redPackets = [] { return new MyRedPacketViewController; };
 
     // register
     to.registration = [](bool isFromLogin) { return new RegisterVC(isFromLogin); };

@@ -60,6 +60,14 @@ TEST_F(RegistrationJourney, TwoSteps)
     EXPECT_TRUE(sees("8888元体验金已经发到您的账户"));
     expectSignedInAs(newMobile);
     EXPECT_EQ(world().findUser(newMobile)->invitedBy, world().demoUser().uid);
+
+    tap("我知道了");
+    EXPECT_TRUE(sees("注册赠送"));
+    EXPECT_TRUE(sees("8888.00"));
+    EXPECT_FALSE(findView("立即提取到账户")->isEnabled());
+    tap("返回");
+    EXPECT_TRUE(isBackInTheShell());
+    EXPECT_TRUE(isSignedIn());
 }
 
 TEST_F(RegistrationJourney, PhoneFirstWithTheSlideCheck)

@@ -10,11 +10,6 @@ namespace {
 
 constexpr qreal rowHeight = 40;
 
-qreal scaled(qreal length)
-{
-    return length * screenWidth() / 320;
-}
-
 /// A label across one of the three columns, aligned as that column is.
 Label* addToColumn(View* row, int column, qreal firstColumnWidth, qreal fontSize, const QColor& color)
 {

@@ -16,7 +16,7 @@ MyRedPacketRulesAlertView::MyRedPacketRulesAlertView(const QString& ruleContentS
     contentView->setCornerRadius(7);
     contentView->add<Label>("使用规则", 20, textColor, Qt::AlignHCenter)->pin().top().fillX().height(40);
 
-    auto* contentTextView = contentView->add<ScrollingText>(ruleContentStr, 14 * screenWidth() / 320, textColor, 8);
+    auto* contentTextView = contentView->add<ScrollingText>(ruleContentStr, scaled(14), textColor, 8);
     contentTextView->pin().top(40).fillX(10);
     const qreal textHeight = std::min(contentTextView->contentSize().height(), 250.0);
     contentTextView->pin().height(textHeight);

@@ -40,5 +40,5 @@ void ExperienceGetRecordTableViewCell::reloadViewData(const FinancialGoldEarnRec
     static const QHash<QString, QString> stamps{{"已使用", "zup_rrte@2x.png"}, {"使用中", "zup_tiyanjin_useing"}};
     const QString stamp = stamps.value(record.info);
     getStatus->setImage(stamp.isEmpty() ? Picture() : Picture(stamp));
-    getStatus->setAccessibleName(stamp.isEmpty() ? QString() : record.info);
+    getStatus->setAccessibleName(stamp.isEmpty() ? Text() : record.info);
 }

@@ -1,0 +1,102 @@
+#include "support/AppTest.h"
+
+#include "rewards/packets/MyRedPacketView.h"
+#include "rewards/trial/ExperienceGoldView.h"
+#include "support/EntrySteps.h"
+#include "support/WebSteps.h"
+
+using namespace sandbox;
+using RewardsJourney = AppTest;
+
+namespace {
+
+void openFromAccount(const QString& entry)
+{
+    launch();
+    signInThroughScreens();
+    tap("账户");
+    tap(entry);
+}
+
+/// Turns the wheel until the list has ended, and once more. Answers the pages that were asked for.
+QStringList pageThrough(View* list, const QString& action, const QString& pageKey)
+{
+    for (int turn = 0; turn < 6; ++turn)
+        wheel(list, 60);
+    QStringList pages;
+    for (const Request& request : sent(action)) {
+        EXPECT_EQ(request["pagesize"], "10");
+        pages << request[pageKey];
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST_F(RewardsJourney, BothTrialMoneyListsPage)
+{
+    openFromAccount("体验金");
+    auto* page = onScreen<ExperienceGoldView>();
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(sees("5000.00"));
+    EXPECT_TRUE(sees("使用中"));
+    EXPECT_EQ(pageThrough(page->acquireContentView, "MyTyjBonus/getMyBonusList", "page"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(page->acquireContentView->pager.size(), 23);
+    EXPECT_TRUE(sent("MyTyjBonus/getMyTyjBonusRecord").isEmpty());
+
+    drag(page->acquireContentView, {-220, 0});
+    EXPECT_TRUE(sees("待收收益(元):"));
+    // Two full pages: only the empty third tells that the list has ended.
+    EXPECT_EQ(pageThrough(page->useContentView, "MyTyjBonus/getMyTyjBonusRecord", "page"),
+              QStringList({"1", "2", "3"}));
+    EXPECT_EQ(page->useContentView->pager.size(), 20);
+    EXPECT_FALSE(sees("待收收益(元):"));
+
+    tap("获得记录");
+    EXPECT_EQ(page->acquireContentView->pager.size(), 10);
+    EXPECT_TRUE(sees("体验金(元):"));
+
+    tap("体验金规则");
+    EXPECT_TRUE(showsPage("tyjSqa"));
+}
+
+TEST_F(RewardsJourney, ExtractingRaisesTheBalanceOnce)
+{
+    openFromAccount("体验金");
+    const Fen before = world().demoUser().balance;
+    const QStringList shown = visibleTexts();
+    doubleTap("立即提取到账户");
+    EXPECT_TRUE(sees("收益提取成功!"));
+    tap("确认");
+    const Fen gain = world().demoUser().balance - before;
+    EXPECT_GT(gain, 0);
+    EXPECT_TRUE(shown.contains(plain(gain) + " 元"));
+    EXPECT_TRUE(visibleTexts().contains("0.00 元"));
+
+    tap("返回");
+    EXPECT_TRUE(sees(grouped(before + gain)));
+    tap("体验金");
+    EXPECT_FALSE(findView("立即提取到账户")->isEnabled());
+    EXPECT_EQ(sent("MyTyjBonus/ReceiveBonus").size(), 1);
+}
+
+TEST_F(RewardsJourney, RedPacketRecordsPageAndShowRules)
+{
+    openFromAccount("我的奖励");
+    ASSERT_TRUE(showsElement("rewardHistory"));
+    tapInPage("rewardHistory");
+    ASSERT_TRUE(eventually([] { return sees("会员回馈红包"); }));
+    EXPECT_EQ(topScreen()->title(), "历史流水记录");
+
+    doubleTap("查看");
+    EXPECT_EQ(sent("MyBonus/getBonusRule").size(), 1);
+    EXPECT_TRUE(sees("单笔投资满1000元可抵扣"));
+    tapAt({5, 100});
+    EXPECT_TRUE(sees("使用规则"));
+    tap("关闭");
+    EXPECT_FALSE(sees("使用规则"));
+
+    auto* list = onScreen<MyRedPacketView>();
+    EXPECT_EQ(pageThrough(list, "MyBonus/getMyBonusList", "p"), QStringList({"1", "2", "3"}));
+    EXPECT_EQ(list->pager.size(), 22);
+}
