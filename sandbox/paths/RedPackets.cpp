@@ -78,9 +78,8 @@ Reply movements(Call& call)
             rows << movementJson(packet, true, call.world.now());
         rows << movementJson(packet, false, call.world.now());
     }
-    std::ranges::stable_sort(rows, [](const QJsonObject& a, const QJsonObject& b) {
-        return a["ctime"].toString() > b["ctime"].toString();
-    });
+    std::ranges::stable_sort(
+        rows, [](const QJsonObject& a, const QJsonObject& b) { return a["ctime"].toString() > b["ctime"].toString(); });
     const Page page(call.request, rows.size());
     QJsonObject answer = page.json();
     answer["list"] = page.slice(rows, std::identity());

@@ -28,8 +28,8 @@ void TrialEarningsVC::requestDidFinished(const Answer& answer)
 
 void TrialEarningsVC::requestFailed(const Answer& answer)
 {
-    const bool isOurs
-        = answer.busineCode == Api::MyTyjBonus::myTyjBonus || answer.busineCode == Api::MyTyjBonus::ReceiveBonus;
+    const bool isOurs =
+        answer.busineCode == Api::MyTyjBonus::myTyjBonus || answer.busineCode == Api::MyTyjBonus::ReceiveBonus;
     if (isOurs && !answer.MSG.isEmpty())
         YCCustomAlertView::showError(answer.MSG);
 }

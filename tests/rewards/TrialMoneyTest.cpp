@@ -91,7 +91,7 @@ TEST_F(TrialMoney, ANewUsersEarningsComeWithTheEndOfTheTerm)
     pushScreen(new ExperienceGoldVC);
     EXPECT_FALSE(findView("立即提取到账户")->isEnabled());
     tap("返回");
-    advance(5 * 24h);
+    clock->stall(5 * 24h);
     pushScreen(new ExperienceGoldVC);
     EXPECT_TRUE(sees("已使用"));
     tap("立即提取到账户");
@@ -105,7 +105,8 @@ TEST_F(TrialMoney, AReusedRowShowsNothingOfItsLastRecord)
     card->pin().top().fillX().height(120);
     card->reloadViewData({.source = "注册", .money = "8888", .tyj_expire_time = "2026-05-01", .info = "使用中"});
 
-    FinancialGoldInvestRecordModel use{.prj_name = "7期", .money = "500", .status = "1", .yield = "12.50", .info = "待发"};
+    FinancialGoldInvestRecordModel use{
+        .prj_name = "7期", .money = "500", .status = "1", .yield = "12.50", .info = "待发"};
     auto* row = page->add<InvestmentTableViewCell>();
     const qreal height = InvestmentTableViewCell::heightFor(use, "99.00");
     row->pin().below(card).fillX().height(height);

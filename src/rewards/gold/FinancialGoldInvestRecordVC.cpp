@@ -15,8 +15,9 @@ public:
 
     void fill(const FinancialGoldInvestRecordModel& record)
     {
-        const QString terms = QString("%1/年化%2").arg(Tools::checkNullValueForString(record.muji_day),
-                                                       Tools::checkNullValueForString(record.year_rate));
+        const QString terms =
+            QString("%1/年化%2")
+                .arg(Tools::checkNullValueForString(record.muji_day), Tools::checkNullValueForString(record.year_rate));
         showTexts({record.prj_name, terms, record.money, record.yield, record.info});
         const qint64 state = record.status.integer();
         dateLab->setTextColor(state == 1 ? GoldColors::running : state == 2 ? Colors::grey(191) : GoldColors::text);

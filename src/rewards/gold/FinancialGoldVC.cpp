@@ -15,7 +15,8 @@ void FinancialGoldVC::viewDidLoad()
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(GoldColors::background);
     setTitle("专享理财金");
-    navigationBar()->setRightButton("规则", [this] { checkRules(); }, 14);
+    navigationBar()->setRightButton(
+        "规则", [this] { checkRules(); }, 14);
     goldView = view()->add<FinancialGoldView>();
     goldView->pin().fill();
     goldView->goldDelegate = this;

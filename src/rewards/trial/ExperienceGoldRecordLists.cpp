@@ -20,8 +20,9 @@ ExperienceGoldUseRecordListView::ExperienceGoldUseRecordListView()
 {
     const auto totalAt = [this](IndexPath path) { return path.row == 0 ? sumYie : Text(); };
     contentTable->setBackgroundColor(Colors::grey(243));
-    contentTable->heightForRow
-        = [=, this](IndexPath path) { return InvestmentTableViewCell::heightFor(pager.row(path.row), totalAt(path)); };
+    contentTable->heightForRow = [=, this](IndexPath path) {
+        return InvestmentTableViewCell::heightFor(pager.row(path.row), totalAt(path));
+    };
     contentTable->cellForRow = [=, this](IndexPath path) {
         auto* cell = contentTable->dequeue<InvestmentTableViewCell>();
         cell->reloadViewData(pager.row(path.row), totalAt(path));

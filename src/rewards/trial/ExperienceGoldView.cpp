@@ -25,8 +25,9 @@ ExperienceGoldView::ExperienceGoldView()
     contentScroll->isPagingEnabled = true;
     contentScroll->showsScrollIndicator = false;
     contentScroll->setContentSize({2 * screenWidth(), 0});
-    contentScroll->onScroll
-        = [this] { m_ItemView->selectIndex(int(contentScroll->contentOffset().x() / screenWidth())); };
+    contentScroll->onScroll = [this] {
+        m_ItemView->selectIndex(int(contentScroll->contentOffset().x() / screenWidth()));
+    };
 
     acquireContentView = contentScroll->add<ExperienceGoldAcquireRecordListView>();
     acquireContentView->pin().fill();
