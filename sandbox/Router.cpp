@@ -101,6 +101,8 @@ Reply Router::handle(Call& call) const
         return Reply::refused("请求方式错误");
     if (entry->access == Access::SignedIn && call.session.uid.isEmpty())
         return Reply::signedOut();
+    for (const auto& chore : m_chores)
+        chore(call.world);
     try {
         return entry->handler(call);
     } catch (const Refusal& refusal) {

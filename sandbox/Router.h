@@ -32,6 +32,9 @@ public:
     /// A whole path, for web pages and pictures. One that ends in "*" serves everything that begins with it.
     void page(const QString& path, Handler handler);
 
+    /// For what happens by the clock, so that every path sees it done.
+    void beforeEachRequest(std::function<void(World&)> chore) { m_chores << std::move(chore); }
+
     Reply handle(Call& call) const;
 
     /// The path under which an action or a whole path is known: no final "/" or "?".
@@ -49,6 +52,7 @@ private:
     const Entry* find(const QString& path) const;
 
     std::map<QString, Entry> m_entries;
+    QList<std::function<void(World&)>> m_chores;
 };
 
 /// Each file in paths/ adds its group with one static object: `const Paths paths([](Router& router) { ... });`

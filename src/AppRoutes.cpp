@@ -9,6 +9,9 @@
 #include "invest/InvestOperateShareView.h"
 #include "market/NewFinancingViewController.h"
 #include "market/ProductViewController.h"
+#include "records/investments/InvestRecordListVC.h"
+#include "records/investments/InvestRecordVC.h"
+#include "records/liquidation/TransferRecordVC.h"
 #include "register/NewRegisterVC.h"
 #include "register/RegisterVC.h"
 #include "register/recovery/ForgetPwdViewController.h"
@@ -48,6 +51,9 @@ void fillRoutes()
     to.accountTab = [] { return new WealthHomeController; };
 
     // records
+    to.investSummary = [] { return new InvestRecordVC; };
+    to.investRecordList = [] { return new InvestRecordListVC; };
+    to.liquidation = [] { return new TransferRecordVC; };
 
     // rewards
     to.trialMoney = [](bool isFromRegistration) { return new ExperienceGoldVC(isFromRegistration); };
