@@ -3,8 +3,9 @@
 #include "core/BaseVC.h"
 #include "settings/paypassword/SetPayPasswordView.h"
 
-/// The checks after which a forgotten pay password may be set anew.
+/// The checks after which the pay password may be set anew.
 namespace PayPasswordRoute {
+inline constexpr auto oldPassword = "通过原手机支付密码校验";
 inline constexpr auto identity = "实名信息校验";
 inline constexpr auto bank = "绑定银行卡信息校验";
 inline constexpr auto question = "安保问题校验";

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "settings/SettingsFormVC.h"
+
+/// The first step in changing the e-mail address: the current one, with the login password.
+class VerifyEmailController : public SettingsFormVC {
+public:
+    void viewDidLoad() override;
+    void requestDidFinished(const Answer& answer) override;
+};
