@@ -82,6 +82,17 @@ void checkPayPassword(const User& user, const QString& clearText)
         throw Refusal{"支付密码错误"};
 }
 
+QString needNewPayPassword(const Call& call, const QString& field, const QString& repeatField)
+{
+    static const QRegularExpression sixDigits(R"(\A[0-9]{6}\z)");
+    const QString password = call.password(field);
+    if (!sixDigits.match(password).hasMatch())
+        throw Refusal{"支付密码必须是6位数字"};
+    if (password != call.password(repeatField))
+        throw Refusal{"两次输入的密码不一致"};
+    return password;
+}
+
 QString issueCaptcha(Call& call)
 {
     return call.world.lastCaptcha = call.session.notes["captcha"] = randomText("ACDEFHKMNPRTWXY34679", 4);

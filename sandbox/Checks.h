@@ -18,6 +18,8 @@ void checkMobileNumber(const QString& mobile);
 void checkVerified(const User& user);
 void checkHasPayPassword(const User& user);
 void checkPayPassword(const User& user, const QString& clearText);
+/// The six digits that both encrypted fields hold.
+QString needNewPayPassword(const Call& call, const QString& field, const QString& repeatField);
 
 /// Makes the session's captcha and returns its characters.
 QString issueCaptcha(Call& call);

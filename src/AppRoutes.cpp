@@ -17,6 +17,9 @@
 #include "register/recovery/ForgetPwdViewController.h"
 #include "rewards/packets/MyRedPacketViewController.h"
 #include "rewards/trial/ExperienceGoldVC.h"
+#include "settings/centre/SetAccountViewController.h"
+#include "settings/invite/QRcodeViewController.h"
+#include "settings/more/NewMoreHomeViewController.h"
 #include "settings/paypassword/SetPayPasswordViewController.h"
 #include "signin/LoginVC.h"
 #include "signin/lock/ChangehandwordViewController.h"
@@ -67,6 +70,9 @@ void fillRoutes()
     to.forgottenPassword = [] { return new ForgetPwdViewController; };
 
     // settings
+    to.personalCentre = [] { return new SetAccountViewController; };
+    to.inviteFriends = [] { return new QRcodeViewController; };
+    to.morePage = [] { return new NewMoreHomeViewController; };
     to.setPayPassword = [](bool isFirstSet) { return new SetPayPasswordViewController(isFirstSet); };
 
     // appoint

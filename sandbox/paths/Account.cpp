@@ -1,8 +1,6 @@
 #include "sandbox/Answers.h"
 #include "sandbox/Checks.h"
 
-#include <QRegularExpression>
-
 namespace sandbox {
 namespace {
 
@@ -62,22 +60,18 @@ Reply verifyPayPassword(Call& call)
     return Reply::ok(QJsonObject(), "验证成功");
 }
 
-/// Any route but the first setting needs the session's note "payPasswordRoute", which its check leaves behind.
+/// The route of a forgotten password needs the session's note "payPasswordRoute", which its check leaves behind.
 Reply setPayPassword(Call& call)
 {
-    static const QRegularExpression sixDigits(R"(\A[0-9]{6}\z)");
     User& user = call.user();
     const QString route = call.need("set_type");
     if (route == "first" && !user.payPassword.isEmpty())
         throw Refusal{"您已设置过支付密码"};
-    if (route != "first" && call.session.notes.value("payPasswordRoute") != route)
+    if (route == "oldpasswd")
+        checkPayPassword(user, call.password("password_old"));
+    else if (route != "first" && call.session.notes.value("payPasswordRoute") != route)
         throw Refusal{"请先完成身份验证"};
-    const QString password = call.password("password");
-    if (!sixDigits.match(password).hasMatch())
-        throw Refusal{"支付密码必须是6位数字"};
-    if (password != call.password("password_repeat"))
-        throw Refusal{"两次输入的密码不一致"};
-    user.payPassword = password;
+    user.payPassword = needNewPayPassword(call, "password", "password_repeat");
     call.session.notes.remove("payPasswordRoute");
     return Reply::ok(QJsonObject(), "支付密码设置成功");
 }

@@ -84,6 +84,7 @@ struct Routes {
 
     // news
     Route<> messageCentre;
+    Route<> informationCentre;
     /// The article's id, and whether a push opened it.
     Route<QString, bool> article;
 

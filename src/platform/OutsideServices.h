@@ -127,6 +127,8 @@ public:
     virtual bool isCameraAvailable() const { return false; }
     /// `done` gets the path of the chosen file; it is not called when the user cancels.
     virtual void choosePhoto(QObject* owner, std::function<void(const QString& path)> done);
+    /// The same for a new photo, which the camera keeps in the album. Only where there is a camera.
+    virtual void takePhoto(QObject* /*owner*/, std::function<void(const QString& path)> /*done*/) { }
 };
 
 struct OutsideServices {
