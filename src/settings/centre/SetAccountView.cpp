@@ -119,7 +119,8 @@ TableCell* SetAccountView::makeCell(IndexPath path) const
     if (path == passwordsRow)
         return new SetAccountTableViewCellSecondStyle("密码管理");
 
-    Cell* cell = path == realNameRow ? verification("实名认证：", m_model.is_id_auth, m_model.real_name) : new Cell("设置");
+    Cell* cell =
+        path == realNameRow ? verification("实名认证：", m_model.is_id_auth, m_model.real_name) : new Cell("设置");
     cell->highlightsWhenPressed = false;
     cell->arrowImg->setVisible(path != realNameRow || !isSet(m_model.is_id_auth));
     return cell;

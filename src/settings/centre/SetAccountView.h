@@ -22,7 +22,8 @@ public:
 /// The content of the personal centre: the profile header, the rows and the safety popup.
 class SetAccountView : public View {
 public:
-    static constexpr IndexPath mobileRow{0, 0}, realNameRow{0, 1}, emailRow{0, 2}, passwordsRow{1, 0}, settingsRow{2, 0};
+    static constexpr IndexPath mobileRow{0, 0}, realNameRow{0, 1}, emailRow{0, 2}, passwordsRow{1, 0},
+        settingsRow{2, 0};
 
     explicit SetAccountView(SetAccountViewDelegate* settingsDelegate);
 

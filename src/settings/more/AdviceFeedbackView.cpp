@@ -57,8 +57,7 @@ void AdviceFeedbackView::fillMessageBox(View* box)
     m_contentTextView = box->add<TextView>("", 15);
     m_contentTextView->setAccessibleName("留言");
     m_contentTextView->pin().fillX(11).top(5).bottom(10);
-    m_placeholder =
-        box->add<Label>("告诉我们您的问题、建议和意见，帮助我们更好的优化产品.....", 15, Colors::grey(201));
+    m_placeholder = box->add<Label>("告诉我们您的问题、建议和意见，帮助我们更好的优化产品.....", 15, Colors::grey(201));
     m_placeholder->setNumberOfLines(0);
     m_placeholder->setLineSpacing(3);
     m_placeholder->pin().fillX(15).top(11);

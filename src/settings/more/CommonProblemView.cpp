@@ -10,7 +10,8 @@ struct Topic {
     const char* title;
     const char* type;
 };
-constexpr Topic topics[] = {{"登录/注册", "2"}, {"充值/提现", "3"}, {"投资/回款", "4"}, {"变现", "6"}, {"自动投标", "7"}};
+constexpr Topic topics[] = {
+    {"登录/注册", "2"}, {"充值/提现", "3"}, {"投资/回款", "4"}, {"变现", "6"}, {"自动投标", "7"}};
 
 } // namespace
 
