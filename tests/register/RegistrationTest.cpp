@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include "core/BusinessTypeManager.h"
 #include "core/Keys.h"
 #include "core/LoginGate.h"
 #include "core/NumberOfNotificationsManager.h"
@@ -54,6 +55,22 @@ TEST_F(Registration, ASuccessWithoutMoneyClosesTheStack)
     openSecondRegistrationStep();
     fillSecondRegistrationStep("secret12");
     tap("完成");
+    EXPECT_TRUE(isSignedIn());
+    EXPECT_FALSE(appWindow()->rootViewController()->presentedViewController());
+}
+
+TEST_F(Registration, ItsOwnStackClosesAfterTheTrialMoneyButNotForALeftOverFlow)
+{
+    launch();
+    BusinessTypeManager::sharedBusinessManager().injectCurrentType(Flow::fromRechargeToLogin);
+    topScreen()->presentInStack(new RegisterVC);
+    settle();
+    type("请输入手机号", newMobile);
+    tap("下一步");
+    fillSecondRegistrationStep("secret12");
+    tap("完成");
+    tap("我知道了");
+    tap("返回");
     EXPECT_TRUE(isSignedIn());
     EXPECT_FALSE(appWindow()->rootViewController()->presentedViewController());
 }
