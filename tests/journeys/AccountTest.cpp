@@ -56,6 +56,20 @@ TEST_F(Account, showsTheMoneyAndClearsADotWhenItsEntryIsOpened)
     EXPECT_EQ(shell()->badge(HomeTabBarController::Account), "1");
 }
 
+TEST_F(Account, theMenuLeadsToTheOtherFeaturesAndBack)
+{
+    signInThroughScreens();
+    tap("账户");
+    for (const char* entry : {"投资记录", "邀请好友", "体验金", "个人中心"}) {
+        wheel(onScreen<WealthHomeTableViewCell>(), -30);
+        tap(entry);
+        EXPECT_EQ(topScreen<WealthHomeController>(), nullptr) << entry;
+        tap("返回");
+        ASSERT_NE(topScreen<WealthHomeController>(), nullptr) << entry;
+    }
+    EXPECT_THAT(dottedItems(), ElementsAre("我的奖励"));
+}
+
 TEST_F(Account, aRechargeOnTheWebPageRaisesTheBalance)
 {
     openAccountTab();
