@@ -52,9 +52,13 @@ TEST_F(RewardsJourney, BothTrialMoneyListsPage)
     EXPECT_EQ(page->useContentView->pager.size(), 20);
     EXPECT_FALSE(sees("待收收益(元):"));
 
-    tap("获得记录");
+    drag(page->useContentView, {220, 0});
     EXPECT_EQ(page->acquireContentView->pager.size(), 10);
     EXPECT_TRUE(sees("体验金(元):"));
+
+    tap("使用记录");
+    EXPECT_TRUE(sees("待收收益(元):"));
+    EXPECT_EQ(sent("MyTyjBonus/getMyTyjBonusRecord").size(), 4);
 
     tap("体验金规则");
     EXPECT_TRUE(showsPage("tyjSqa"));

@@ -31,7 +31,7 @@ FinancialGoldView::FinancialGoldView()
 View* FinancialGoldView::makeBand()
 {
     auto* band = new ImageView("zup_tyj_bg_6p");
-    band->setFrame(0, 0, screenWidth(), 165);
+    band->setFrame(0, 0, screenWidth(), scaled(127.5)); // in the picture's proportions
     band->setAccessibleName("理财金说明");
     band->onTap = [this] {
         if (goldDelegate)
