@@ -44,7 +44,7 @@ TEST_F(RewardsJourney, BothTrialMoneyListsPage)
     EXPECT_EQ(page->acquireContentView->pager.size(), 23);
     EXPECT_TRUE(sent("MyTyjBonus/getMyTyjBonusRecord").isEmpty());
 
-    drag(page->acquireContentView, {-220, 0});
+    dragThrough({{300, 560}, {180, 560}, {60, 560}});
     EXPECT_TRUE(sees("待收收益(元):"));
     // Two full pages: only the empty third tells that the list has ended.
     EXPECT_EQ(pageThrough(page->useContentView, "MyTyjBonus/getMyTyjBonusRecord", "page"),
@@ -52,7 +52,7 @@ TEST_F(RewardsJourney, BothTrialMoneyListsPage)
     EXPECT_EQ(page->useContentView->pager.size(), 20);
     EXPECT_FALSE(sees("待收收益(元):"));
 
-    drag(page->useContentView, {220, 0});
+    dragThrough({{60, 560}, {180, 560}, {300, 560}});
     EXPECT_EQ(page->acquireContentView->pager.size(), 10);
     EXPECT_TRUE(sees("体验金(元):"));
 

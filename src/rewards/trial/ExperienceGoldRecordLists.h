@@ -9,6 +9,13 @@
 template <class Record>
 class ExperienceGoldRecordListView : public View {
 public:
+    /// Goes back to the top, since only the first page will be left, and asks for that page.
+    void restart()
+    {
+        contentTable->setContentOffset({});
+        pager.refresh();
+    }
+
     Pager<Record> pager;
 
 protected:

@@ -102,9 +102,9 @@ void ExperienceGoldView::reloadViewGoldLabel(const QString& amount)
 void ExperienceGoldView::selectItemView(SelectItemView*, int index)
 {
     if (index == 0)
-        acquireContentView->pager.refresh();
+        acquireContentView->restart();
     else
-        useContentView->pager.refresh();
+        useContentView->restart();
     if (!contentScroll->isDragging())
         contentScroll->setContentOffset({index * screenWidth(), 0});
 }
