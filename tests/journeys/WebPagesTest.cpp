@@ -101,6 +101,37 @@ TEST_F(WebPages, OpeningADiscoverySectionClearsItsCount)
     EXPECT_THAT(sent("/"), SizeIs(2));
 }
 
+TEST_F(WebPages, CommandsThatNeedALoginAskForOne)
+{
+    ViewController* page = openPage("commands");
+    for (const char* command :
+         {"goDetail", "chongzhi", "goAccount", "goFinanceRecord", "goUserSetting", "goRecommend", "goLuckDraw"}) {
+        EXPECT_TRUE(isOfRoute(screenAfter(command), routes().login())) << command;
+        page->dismiss();
+        settle();
+        ASSERT_EQ(topScreen(), page);
+    }
+    EXPECT_TRUE(isOfRoute(screenAfter("goRegister"), routes().registration(false)));
+}
+
+TEST_F(WebPages, CommandsOpenTheAppsScreens)
+{
+    signIn();
+    ViewController* page = openPage("commands");
+    const std::pair<const char*, ViewController*> screens[] = {
+        {"goDetail", routes().productDetail("1", {})}, {"chongzhi", NewproductWebViewController::rechargePage()},
+        {"goFinanceRecord", routes().investSummary()}, {"rewardHistory", routes().redPackets()},
+        {"goUserSetting", routes().personalCentre()},  {"goRecommend", routes().inviteFriends()},
+    };
+    for (const auto& [command, sample] : screens) {
+        EXPECT_TRUE(isOfRoute(screenAfter(command), sample)) << command;
+        page->navigationController()->popToViewController(page);
+        settle();
+    }
+    EXPECT_EQ(sent("Invest/pdetail").value(0)["prj_id"], "2001");
+    EXPECT_EQ(BusinessTypeManager::sharedBusinessManager().fetchCurrentType(), Flow::fromInvestToDetail);
+}
+
 TEST_F(WebPages, CommandsShareRetitleSwitchTabsAndClose)
 {
     signIn();
