@@ -72,12 +72,7 @@ void checkLoginPassword(const Call& call, const QString& field)
 Reply updatePwd(Call& call)
 {
     checkLoginPassword(call, "oldPwd");
-    const QString password = call.password("pwd1");
-    if (password.size() < 6 || password.size() > 16)
-        throw Refusal{"登录密码须为6-16位"};
-    if (password != call.password("pwd2"))
-        throw Refusal{"两次输入的密码不一致"};
-    call.user().password = password;
+    call.user().password = needNewPassword(call, "pwd1", "pwd2");
     return done("登录密码修改成功");
 }
 

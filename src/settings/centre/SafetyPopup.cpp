@@ -22,18 +22,16 @@ SafetyPopup::SafetyPopup(const QString& grade, qint64 score, const QList<Item>& 
     stars->setScore(score);
     stars->pin().centerX().below(title, 10);
 
-    // The half row at the end shows that there is more.
-    auto* list = panel->add<ScrollView>();
-    list->pin().fillX().below(stars, 12).height(4.5 * rowHeight);
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        View* row = list->add();
-        row->pin().fillX().top(i * rowHeight).height(rowHeight);
-        fillRow(row, items[i]);
-        list->setContentEnd(row);
+    Anchor top = stars->bottomEdge() + 12;
+    for (const Item& item : items) {
+        View* row = panel->add();
+        row->pin().fillX().top(top).height(rowHeight);
+        fillRow(row, item);
+        top = row->bottomEdge();
     }
 
     auto* cancel = panel->add<Button>("取消", scaled(12), QColor(225, 129, 28));
-    cancel->pin().fillX().below(list).height(rowHeight + 10);
+    cancel->pin().fillX().top(top).height(rowHeight + 10);
     cancel->addLine(Colors::black(0.12f));
     cancel->onTap = [this] { remove(); };
     panel->pin().wrap(cancel);

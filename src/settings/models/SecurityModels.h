@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Json.h"
+#include "register/models/LoginGetQuestionModel.h"
 
 /// Which protections the user has, the answer of Auth/authStatus.
 struct CodeManageListModel {
@@ -8,7 +8,4 @@ struct CodeManageListModel {
     JSON_FIELDS(is_id_auth, is_binding_bank, is_paypwd_mobile_set, is_set_sqa, is_email_auth, is_could_invest, is_all)
 };
 
-struct SecurityQuestion {
-    Text code_no, code_name;
-    JSON_FIELDS(code_no, code_name)
-};
+using SecurityQuestion = LoginGetQuestionModel;

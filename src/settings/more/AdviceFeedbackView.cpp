@@ -24,7 +24,6 @@ AdviceFeedbackView::AdviceFeedbackView()
     Styles::defaultStyle(submit);
     submit->pin().fillX(13).below(m_counter, 15).height(45);
     submit->onTap = [this] {
-        // This also takes in what an input method has yet to hand over.
         appWindow()->endEditing();
         if (delegate)
             delegate->postBtnClick(mobileTextField->text(), textContent);
