@@ -9,6 +9,9 @@
 #include "invest/InvestOperateShareView.h"
 #include "market/NewFinancingViewController.h"
 #include "market/ProductViewController.h"
+#include "news/information/InformationCenterViewController.h"
+#include "news/information/NewsInfoViewController.h"
+#include "news/messages/NewsListController.h"
 #include "records/investments/InvestRecordListVC.h"
 #include "records/investments/InvestRecordVC.h"
 #include "records/liquidation/TransferRecordVC.h"
@@ -78,6 +81,9 @@ void fillRoutes()
     // appoint
 
     // news
+    to.messageCentre = [] { return new NewsListController; };
+    to.informationCentre = [] { return new InformationCenterViewController; };
+    to.article = [](const QString& id, bool isFromPush) { return new NewsInfoViewController(id, isFromPush); };
 
     // companyplan
 }

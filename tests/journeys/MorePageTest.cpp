@@ -1,5 +1,6 @@
 #include "platform/TextView.h"
 #include "support/EntrySteps.h"
+#include "support/ListSteps.h"
 #include "support/SettingsSteps.h"
 #include "support/WebSteps.h"
 #include "ui/SwipeLoadListView.h"
@@ -24,17 +25,7 @@ void openFromMorePage(const QString& row)
 /// "type/page" of each help request.
 QStringList helpRequests()
 {
-    QStringList asked;
-    for (const sandbox::Request& request : sent(help))
-        asked << request["type"] + '/' + request["page"];
-    return asked;
-}
-
-void pullUp()
-{
-    auto* list = onScreen<SwipeLoadListView>();
-    list->setContentOffset(list->offsetRange().bottomLeft());
-    drag(list, {0, -220});
+    return pagesAsked(help, "type", "page");
 }
 
 } // namespace

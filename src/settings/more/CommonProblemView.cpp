@@ -3,6 +3,7 @@
 #include "platform/Views.h"
 #include "settings/more/CommonQuestionTableViewCell.h"
 #include "ui/NoDataAlertView.h"
+#include "ui/TabPagesView.h"
 
 namespace {
 
@@ -21,18 +22,11 @@ CommonProblemView::CommonProblemView(CommonProblemViewDelegate* delegate)
     QStringList titles;
     for (const Topic& topic : topics)
         titles << topic.title;
-    m_strip = add<YCSelectItemsScrollView>(QRectF(0, 0, screenWidth(), 35), titles, true);
-    m_strip->setBackgroundColor(Qt::white);
-    m_strip->selectDelegate = static_cast<YCSelectItemsScrollViewDelegate*>(this);
-
-    m_pages = add<ScrollView>();
-    m_pages->pin().fillX().below(m_strip).above(addContactBar());
-    m_pages->isPagingEnabled = true;
-    m_pages->showsScrollIndicator = false;
-    m_pages->setContentSize({titles.size() * screenWidth(), 0});
-    m_pages->onEndScrolling = [this] { pageCameToRest(); };
+    auto* tabs = add<TabPagesView>(titles, 35, true);
+    tabs->pin().fillX().top().above(addContactBar());
+    tabs->onSelect = [this](int index) { selectPublicMethods(index); };
     for (int index = 0; index < titles.size(); ++index)
-        addTab(index, topics[index].type);
+        addTab(tabs->page(index), index);
 }
 
 View* CommonProblemView::addContactBar()
@@ -48,13 +42,13 @@ View* CommonProblemView::addContactBar()
     return bar;
 }
 
-void CommonProblemView::addTab(int index, const QString& type)
+void CommonProblemView::addTab(View* page, int index)
 {
     using Cell = CommonQuestionTableViewCell;
-    auto* list = m_pages->add<SwipeLoadListView>();
-    list->pin().left(index * screenWidth()).width(screenWidth()).fillY();
-    auto* noData = m_pages->add<NoDataAlertView>();
-    noData->pin().matchX(list).matchY(list);
+    auto* list = page->add<SwipeLoadListView>();
+    list->pin().fill();
+    auto* noData = page->add<NoDataAlertView>();
+    noData->pin().fill();
 
     Pager<HelpQuestion>* pager = &m_tabs[index];
     pager->pageKey = "page";
@@ -75,22 +69,7 @@ void CommonProblemView::addTab(int index, const QString& type)
                 shown->animateArrow();
         };
     });
-    pager->reset({{"type", type}, {"page_size", "10"}});
-}
-
-void CommonProblemView::selectItemsWithIndex(int index)
-{
-    m_pages->setContentOffset({index * screenWidth(), 0}, true);
-    selectPublicMethods(index);
-}
-
-void CommonProblemView::pageCameToRest()
-{
-    const int index = m_pages->currentPage();
-    if (index == m_strip->selectedIndex())
-        return;
-    m_strip->resetSelectState(index);
-    selectPublicMethods(index);
+    pager->reset({{"type", topics[index].type}, {"page_size", "10"}});
 }
 
 void CommonProblemView::selectPublicMethods(int index)

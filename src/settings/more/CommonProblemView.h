@@ -2,7 +2,6 @@
 
 #include "settings/models/HelpQuestion.h"
 #include "ui/Pager.h"
-#include "ui/YCSelectItemsScrollView.h"
 
 class CommonProblemViewDelegate : public Listener {
 public:
@@ -12,7 +11,7 @@ public:
 };
 
 /// The help topics side by side, each a paged list of questions, over the bar that leads to the customer service.
-class CommonProblemView : public View, private YCSelectItemsScrollViewDelegate {
+class CommonProblemView : public View {
 public:
     explicit CommonProblemView(CommonProblemViewDelegate* delegate);
 
@@ -24,12 +23,8 @@ public:
 
 private:
     View* addContactBar();
-    void addTab(int index, const QString& type);
-    void selectItemsWithIndex(int index) override;
-    void pageCameToRest();
+    void addTab(View* page, int index);
 
     Guarded<CommonProblemViewDelegate> delegate;
     std::array<Pager<HelpQuestion>, 5> m_tabs;
-    YCSelectItemsScrollView* m_strip = nullptr;
-    ScrollView* m_pages = nullptr;
 };
