@@ -8,11 +8,12 @@ Appointments::Appointments(World& world)
     const User& user = world.demoUser();
     const QList<Order*> orders = world.ordersOf(user);
     for (auto order = orders.rbegin(); order != orders.rend() && m_all.size() < 12; ++order) {
-        Appointment& appointment = add(user, {.amount = ((*order)->amount + 999_yuan) / 1'000_yuan * 1'000_yuan,
-                                              .rate = (*order)->rate / 100 * 100,
-                                              .days = m_all.size() % 2 ? 30 : 90,
-                                              .state = Appointment::Cancelled,
-                                              .time = (*order)->time.addSecs(-5'000)});
+        Appointment& appointment = add(user,
+                                       {.amount = ((*order)->amount + 999_yuan) / 1'000_yuan * 1'000_yuan,
+                                        .rate = (*order)->rate / 100 * 100,
+                                        .days = m_all.size() % 2 ? 30 : 90,
+                                        .state = Appointment::Cancelled,
+                                        .time = (*order)->time.addSecs(-5'000)});
         if (world.findProject((*order)->projectId)->family == Family::Ondrel) {
             appointment.state = Appointment::Completed;
             appointment.orderIds << (*order)->id;

@@ -85,8 +85,6 @@ struct User {
     QString invitedBy;
     bool isNewcomer = true;
     bool isCompanyMember = false;
-    /// Makes investing and withdrawing report a conflict.
-    bool hasAppointment = false;
 
     QList<BankCard> cards;
     QList<Reward> rewards;

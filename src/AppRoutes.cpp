@@ -1,6 +1,7 @@
 #include "AppRoutes.h"
 
 #include "account/tab/WealthHomeController.h"
+#include "appoint/AppointVC.h"
 #include "core/Routes.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/web/NewproductWebViewController.h"
@@ -79,6 +80,7 @@ void fillRoutes()
     to.setPayPassword = [](bool isFirstSet) { return new SetPayPasswordViewController(isFirstSet); };
 
     // appoint
+    to.appointments = [] { return new AppointVC; };
 
     // news
     to.messageCentre = [] { return new NewsListController; };

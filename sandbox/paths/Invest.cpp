@@ -134,15 +134,6 @@ Reply largestAmount(Call& call)
     return Reply::ok(brief(amount));
 }
 
-/// An accepted request means that there is a conflict.
-Reply appointmentConflict(Call& call)
-{
-    call.need("amount");
-    call.need("type");
-    return call.user().hasAppointment ? Reply::ok(QJsonObject(), "您有生效中的预约")
-                                      : Reply::refused("没有生效中的预约");
-}
-
 Reply preBuyCheck(Call& call)
 {
     const Purchase purchase = checkedPurchase(call, "prjid");
@@ -264,7 +255,6 @@ Reply investCount(Call& call)
 
 const Paths paths([](Router& router) {
     router.get("Invest/getMaxInvestMoney", Access::SignedIn, largestAmount);
-    router.post("Appoint/is_trigger_tips", Access::SignedIn, appointmentConflict);
     router.post("Invest/pbuyCheck", Access::SignedIn, preBuyCheck);
     router.post("Invest/pbuyN", Access::SignedIn, buy);
     router.post("Invest/toggle_remind", Access::SignedIn, toggleReminder);

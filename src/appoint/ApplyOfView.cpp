@@ -13,7 +13,8 @@ const QColor borderGrey = Colors::grey(199);
 
 qsizetype strayCharacters(const QString& text)
 {
-    return std::ranges::count_if(text, [](QChar character) { return !QStringView(u"0123456789. ").contains(character); });
+    return std::ranges::count_if(text,
+                                 [](QChar character) { return !QStringView(u"0123456789. ").contains(character); });
 }
 
 /// Whatever a prefill has brought can still be deleted.

@@ -1,7 +1,7 @@
 #include "appoint/AppointVC.h"
 
-#include "appoint/AppointDetailViewController.h"
 #include "appoint/ApplyofViewController.h"
+#include "appoint/AppointDetailViewController.h"
 #include "core/Routes.h"
 
 namespace {

@@ -144,7 +144,8 @@ View* AppointView::addBox(View* header)
         const bool isProduct = place == 1;
         auto* title = box->add<Label>("", 12, Colors::grey(128));
         title->setFrame(20 + place % 2 * columnWidth, 3 + place / 2 * 38, columnWidth, 18);
-        auto* value = isProduct ? box->add<Label>("", 12, QColor(0, 176, 0)) : box->add<Label>("", 14, Colors::grey(56));
+        auto* value =
+            isProduct ? box->add<Label>("", 12, QColor(0, 176, 0)) : box->add<Label>("", 14, Colors::grey(56));
         value->setShrinksToFit(true);
         value->pin().matchX(title).below(title).height(18);
         m_figures << FigureLabels{title, value};

@@ -171,8 +171,9 @@ TEST_F(Appoint, TheDetailShowsWhatWasMatchedAndOpensItsProject)
     signIn();
     showDetail({{"amount", "3,000"},
                 {"appoint_income_rate", "-1"},
-                {"prj_list", QJsonArray{QJsonObject{{"prj_id", "2016"}, {"invest_money", "3,000.00"}}, "stray",
-                                        QJsonObject{{"prj_id", "2001"}, {"invest_time", "2026-03-01"}}}}});
+                {"prj_list",
+                 QJsonArray{QJsonObject{{"prj_id", "2016"}, {"invest_money", "3,000.00"}}, "stray",
+                            QJsonObject{{"prj_id", "2001"}, {"invest_time", "2026-03-01"}}}}});
     EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"3,000元", "-", "2026-03-01"}));
     EXPECT_EQ(visibleTexts().count("查看"), 1);
     tap("查看");

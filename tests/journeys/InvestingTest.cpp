@@ -2,6 +2,7 @@
 #include "core/web/ZUPWebViewController.h"
 #include "invest/success/InvestSuccessVC.h"
 #include "platform/WebView.h"
+#include "sandbox/Appointments.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -120,7 +121,7 @@ TEST_F(Investing, EachObstacleHasItsOwnTextAndCommitsNothing)
     meets("", "投资金额不能为空", "确定");
     EXPECT_THAT(sent("Appoint/is_trigger_tips"), testing::IsEmpty());
     meets("60000", "可用余额不足", "确定");
-    user.hasAppointment = true;
+    world().state<Appointments>().add(user);
     meets("1000", "该项目暂时无法投资,请重新投资。", "取消");
 
     tap("立即投资");

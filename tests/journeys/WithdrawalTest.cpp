@@ -1,4 +1,5 @@
 #include "account/tab/WealthHomeController.h"
+#include "sandbox/Appointments.h"
 #include "support/AccountSteps.h"
 #include "support/EntrySteps.h"
 #include "support/Paying.h"
@@ -134,7 +135,7 @@ TEST_F(Withdrawal, whatTheSheetShowsIsWhatIsSent)
 
 TEST_F(Withdrawal, goesOnAfterAConflictAndAfterAnUnusableFee)
 {
-    world().demoUser().hasAppointment = true;
+    world().state<Appointments>().add(world().demoUser());
     openWithdrawal();
     service().script("PayAccount/getCashoutFee", Fault::answer(Reply::ok("")));
     submitAmount("100");
