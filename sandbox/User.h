@@ -22,6 +22,8 @@ inline const QString lowBalanceMobile = "13800138003";
 inline const QString noPasswordMobile = "13800138004";
 /// A member of the company plan with 30,000 yuan and no rewards.
 inline const QString companyMemberMobile = "13800138005";
+/// The code with which any user joins the company plan.
+inline const QString companyCode = "JH2016";
 /// Unverified users who recover a password by their security question, and by their bank card.
 inline const QString questionOnlyMobile = "13800138010";
 inline const QString cardOnlyMobile = "13800138011";

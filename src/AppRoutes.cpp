@@ -2,6 +2,8 @@
 
 #include "account/tab/WealthHomeController.h"
 #include "appoint/AppointVC.h"
+#include "companyplan/CompanyDealListVC.h"
+#include "companyplan/JoinCompanyDealVC.h"
 #include "core/Routes.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/web/NewproductWebViewController.h"
@@ -88,4 +90,6 @@ void fillRoutes()
     to.article = [](const QString& id, bool isFromPush) { return new NewsInfoViewController(id, isFromPush); };
 
     // companyplan
+    to.companyPlanJoin = [] { return new JoinCompanyDealVC; };
+    to.companyPlanProjects = [] { return new CompanyDealListVC; };
 }

@@ -176,16 +176,16 @@ void InvestOperateNetworkController::investOperateRequestPayCommit(Params params
 }
 
 void InvestOperateNetworkController::investOperateRequestBidOpenRemind(const FinancialDetailModel& project,
-                                                                       RemindChanged success)
+                                                                       RemindChanged success, const Wording& wording)
 {
     if (project.remind.is_available)
-        return toggleRemind(project, 0, success);
+        return toggleRemind(project, 0, success, wording);
     ActionSheet::ask(this, {}, {"提前1分钟", "提前3分钟", "提前5分钟"}, "取消",
-                     [=, this](int index) { toggleRemind(project, 1 + 2 * index, success); });
+                     [=, this](int index) { toggleRemind(project, 1 + 2 * index, success, wording); });
 }
 
 void InvestOperateNetworkController::toggleRemind(const FinancialDetailModel& project, int minutes,
-                                                  RemindChanged success)
+                                                  RemindChanged success, const Wording& wording)
 {
     Call& call = newCall(Api::Invest::toggle_remind);
     call.onFinished = [=](const Answer& answer) {
@@ -200,10 +200,12 @@ void InvestOperateNetworkController::toggleRemind(const FinancialDetailModel& pr
         }
         notify(success, remind.value_or(project.remind));
     };
+    call.onFailed = [wording](const Answer& answer) { showMessageOf(answer, wording.refusalTitle); };
+    const QString progress = minutes ? "闹钟设定中..." : "闹钟取消中...";
     call.post({{"prj_id", project.prj_id},
                {"remind_id", project.remind.remind_id},
                {"remind_minute", minutes ? QString::number(minutes) : QString()}},
-              minutes ? "闹钟设定中..." : "闹钟取消中...");
+              wording.progress.isEmpty() ? progress : wording.progress);
 }
 
 QString InvestOperateNetworkController::parseProductSetCloseText(const FinancialDetailModel& project)

@@ -42,7 +42,8 @@ public:
 
     /// Cancels the project's bid-opening reminder if it has one, or else asks for a lead time and sets one.
     using RemindChanged = std::function<void(const FinancialRemindModel& remind)>;
-    void investOperateRequestBidOpenRemind(const FinancialDetailModel& project, RemindChanged success);
+    void investOperateRequestBidOpenRemind(const FinancialDetailModel& project, RemindChanged success,
+                                           const Wording& wording = {});
 
     static QString parseProductSetCloseText(const FinancialDetailModel& project);
     static QString parseProductSetBidOpen(const FinancialDetailModel& project);
@@ -59,7 +60,7 @@ private:
     /// The listener of the next request to the path. It shows the message of a refusal unless told otherwise.
     Call& newCall(const QString& path);
     /// A lead time of 0 cancels the reminder.
-    void toggleRemind(const FinancialDetailModel& project, int minutes, RemindChanged success);
+    void toggleRemind(const FinancialDetailModel& project, int minutes, RemindChanged success, const Wording& wording);
     void customAlterGoName() override;
 
     QMap<QString, std::shared_ptr<Call>> m_calls;

@@ -17,7 +17,6 @@ void ProductViewController::viewDidLoad()
 
     auto* list = view()->add<RefreshSingleView>();
     list->pin().fill();
-    list->rowHeight = ProjectCard::rowHeight + 10;
     auto* endMargin = new View;
     endMargin->setFrame(0, 0, screenWidth(), 10);
     list->setTableFooterView(endMargin);
@@ -25,10 +24,16 @@ void ProductViewController::viewDidLoad()
     empty->pin().fill();
 
     m_pager.attach(list, empty);
-    m_pager.fillCells<ProductListCell>([](ProductListCell* cell, const ListedProject& row) { cell->card->fill(row); });
+    setUpRows(list);
     m_pager.onSelect([this](const ListedProject& row) { openProject(row); });
     m_pager.ask = [this](const Params& params) { askForPage(params); };
     m_pager.reset(allProjects());
+}
+
+void ProductViewController::setUpRows(TableView* list)
+{
+    list->rowHeight = ProjectCard::rowHeight + 10;
+    m_pager.fillCells<ProductListCell>([](ProductListCell* cell, const ListedProject& row) { cell->card->fill(row); });
 }
 
 void ProductViewController::viewWillAppear(bool animated)

@@ -15,10 +15,15 @@ public:
     void requestDidFinished(const Answer& answer) override;
     void requestFailed(const Answer& answer) override;
 
+protected:
+    /// Gives the list its row height and its cells.
+    virtual void setUpRows(TableView* list);
+
+    Pager<ListedProject> m_pager;
+
 private:
     void askForPage(const Params& params);
     void removeOverlay();
 
-    Pager<ListedProject> m_pager;
     bool m_showsOverlay = false;
 };

@@ -48,33 +48,6 @@ StageLook lookOf(const ListedProject& project)
 
 } // namespace
 
-QList<ListedProject> ListedProject::from(const ProjectPage& page)
-{
-    QList<ListedProject> projects;
-    for (const FinancialManageModle& row : page.list)
-        projects << ListedProject{row, now()};
-    return projects;
-}
-
-qint64 ListedProject::secondsUntilOpening() const
-{
-    return isWaiting() ? std::max<qint64>(start_bid_time_diff.integer(), 0) - receivedAt.secsTo(now()) : 0;
-}
-
-Stage ListedProject::stage() const
-{
-    if (!isWaiting())
-        return isOpen() ? Stage::Open : Stage::Closed;
-    if (is_pre_sale)
-        return is_sale_over.boolean() ? Stage::PreSaleOver : Stage::PreSale;
-    return secondsUntilOpening() > 0 ? Stage::Waiting : Stage::Open;
-}
-
-Decimal ListedProject::progress() const
-{
-    return std::clamp<Decimal>((isWaiting() && is_pre_sale ? pre_sale_schedule : schedule).decimal(), 0, 100);
-}
-
 ProjectCard::ProjectCard(Style style)
     : View(Qt::white)
     , m_style(style)

@@ -1,26 +1,11 @@
 #pragma once
 
-#include "market/models/FinancialManageModle.h"
+#include "market/models/ListedProject.h"
 #include "platform/TableView.h"
 
 class Button;
 class CircleProgressView;
 class CountDownTimeView;
-
-/// A project of a list, with the moment from which its countdown runs.
-struct ListedProject : FinancialManageModle {
-    enum class Stage { Waiting, PreSale, PreSaleOver, Open, Closed };
-
-    /// The projects of an answer that has just arrived.
-    static QList<ListedProject> from(const ProjectPage& page);
-
-    qint64 secondsUntilOpening() const;
-    Stage stage() const;
-    /// In percent.
-    Decimal progress() const;
-
-    QDateTime receivedAt;
-};
 
 /// A white card with a project's name, rate, term, progress and status; a countdown's end opens the project.
 class ProjectCard : public View {

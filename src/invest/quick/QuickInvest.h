@@ -16,7 +16,11 @@ public:
     }
 
     void start(const FinancialManageModle& row);
+    /// Cancels the reminder of the row's opening, or asks for a lead time and sets one. `changed` gets the new state.
+    void toggleReminder(const FinancialManageModle& row, std::function<void(const FinancialbillModel&)> changed);
 
+    /// Whether an answer that names no largest amount opens no popup.
+    bool needsMaxAmount = false;
     /// For a screen that words the popup its own way.
     std::function<void(ConvenientInvestManager& data)> adjustPopup;
     InvestOperateNetworkController investMeshCC;
@@ -29,4 +33,6 @@ private:
     InvestSequence m_sequence{investMeshCC};
     /// Of the popup that is up.
     InvestSequence::Order m_order;
+    /// By project, for rows that come without the id of their reminder.
+    QHash<QString, Text> m_remindIds;
 };

@@ -42,6 +42,12 @@ struct FinancialManageModle {
         const QString extension = is_extend ? uni_symbol + time_limit_extend + time_limit_extend_unit : QString();
         return time_limit + time_limit_unit_view + extension;
     }
+    /// "100-5000", or "100+" without a maximum, from the given wording of the two limits.
+    QString limits(const QString& least, const QString& most) const
+    {
+        return max_bid_amount.integer() ? least + '-' + most : least + '+';
+    }
+    QString limits() const { return limits(min_bid_amount_raw, max_bid_amount_raw); }
 };
 
 /// The older lists' name for the same row.

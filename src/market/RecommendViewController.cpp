@@ -1,0 +1,37 @@
+#include "market/RecommendViewController.h"
+
+#include "core/BusinessTypeManager.h"
+#include "core/Routes.h"
+#include "market/ProjectViews.h"
+
+RecommendViewController::RecommendViewController(const ListedProject& project)
+    : m_project(project)
+{
+    m_quickInvest.adjustPopup = [this](ConvenientInvestManager& data) { MakeConvenInvestViewdata(data); };
+}
+
+void RecommendViewController::viewDidLoad()
+{
+    BaseVC::viewDidLoad();
+    setTitle("精选推荐");
+    auto* card = view()->add<ProjectCard>(ProjectCard::Style::Featured);
+    card->pin().fillX(8).top(10);
+    card->fill(m_project);
+    card->onTap = [this] { cardTapped(); };
+}
+
+void RecommendViewController::MakeConvenInvestViewdata(ConvenientInvestManager& data) const
+{
+    data.limitInvest = m_project.limits(m_project.min_bid_amount_name, m_project.max_bid_amount_view);
+    data.rateOfWW = m_project.wanyuanProfit;
+    data.increaseNum = 1000;
+}
+
+void RecommendViewController::cardTapped()
+{
+    const ListedProject::Stage stage = m_project.stage();
+    if (stage == ListedProject::Stage::Open || stage == ListedProject::Stage::PreSale)
+        return m_quickInvest.start(m_project);
+    BusinessTypeManager::sharedBusinessManager().injectCurrentType(Flow::fromInvestToDetail);
+    push(routes().classicDetail(m_project.id));
+}
