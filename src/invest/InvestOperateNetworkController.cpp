@@ -10,6 +10,7 @@
 #include "platform/BottomSheet.h"
 #include "platform/Notifications.h"
 #include "platform/OutsideServices.h"
+#include "platform/Window.h"
 #include "settings/models/PersonalInfoModel.h"
 
 /// The listener of one request.
@@ -27,7 +28,20 @@ public:
     bool isUnderWay() const { return bussineDataService::isUnderWay(m_path, this); }
     bool allowsRetry() const override { return isRepeatable; }
 
+    void requestDidFinished(const Answer& answer) override
+    {
+        if (isAwaited())
+            notify(onFinished, answer);
+    }
+    void requestFailed(const Answer& answer) override
+    {
+        if (isAwaited())
+            notify(onFailed, answer);
+    }
+
     bool isRepeatable = true;
+    /// The answer counts only on the screen from which it was asked for.
+    bool staysOnScreen = false;
 
 private:
     void send(const Params& params, const std::optional<QString>& progress, bool isPost)
@@ -36,7 +50,10 @@ private:
                                                                  progress.value_or(QString()), isPost, this);
     }
 
+    bool isAwaited() const { return !staysOnScreen || m_screen == appWindow()->topViewController(); }
+
     QString m_path;
+    QPointer<ViewController> m_screen = appWindow()->topViewController();
 };
 
 InvestOperateNetworkController::Call& InvestOperateNetworkController::newCall(const QString& path)
@@ -76,15 +93,16 @@ void InvestOperateNetworkController::investOperateRequestMaxInvestMoney(const QS
     call.get({{"prj_id", prjId}}, wording.progress);
 }
 
-void InvestOperateNetworkController::investOperateRequestRealName(Action success, Action notVerified)
+void InvestOperateNetworkController::investOperateRequestRealName(std::function<void(const PersonalInfoModel&)> success, Action notVerified)
 {
     Call& call = newCall(Api::User::userInfo);
+    call.staysOnScreen = true;
     call.onFinished = [=, this](const Answer& answer) {
         const auto profile = fromJson<std::optional<PersonalInfoModel>>(answer.backData);
         if (!profile)
             return;
         if (!profile->needsRealName())
-            return notify(success);
+            return notify(success, *profile);
         notify(notVerified);
         auto* card = YCCustomAlertView::initWithRealNameAlertView();
         card->customAlertDelegate = this;
@@ -105,6 +123,7 @@ void InvestOperateNetworkController::investOperateRequestJudgeBalance(const QStr
     if (amount.isEmpty())
         return;
     Call& call = newCall(Api::Appoint::is_trigger_tips);
+    call.staysOnScreen = true;
     // This path answers a conflict with a success, and everything else with a refusal.
     call.onFinished = [=, this](const Answer&) {
         YCCustomAlertView::ask(this, {"该项目暂时无法投资,请重新投资。", 15}, "取消", "确定", success);

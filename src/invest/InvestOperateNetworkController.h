@@ -5,11 +5,14 @@
 #include "invest/models/InvestModels.h"
 #include "ui/YCCustomAlertView.h"
 
+struct PersonalInfoModel;
+
 /// The requests on the way to a payment, one operation for each step, with the dialogs that belong to the step.
 /// A host keeps one as a member.
 ///
 /// A block hears only the answer to its own request. A later call of an operation drops the earlier one's answer,
-/// except for the commit, which cannot be started again while it is under way.
+/// except for the commit, which cannot be started again while it is under way. The real-name gate and the
+/// appointment check have no overlay: their answers are dropped when the user has gone to another screen.
 class InvestOperateNetworkController : public QObject, private YCCustomAlertViewDelegate {
 public:
     /// What an amount is for, in the check against the user's appointments.
@@ -27,7 +30,7 @@ public:
     void investOperateRequestMaxInvestMoney(const QString& prjId, std::function<void(const QString& amount)> success,
                                             Action failure = {}, const Wording& wording = {});
     /// The real-name gate: `success` runs for a user who may go on.
-    void investOperateRequestRealName(Action success, Action notVerified = {});
+    void investOperateRequestRealName(std::function<void(const PersonalInfoModel&)> success, Action notVerified = {});
     /// `success` runs when no appointment conflicts with the amount, or the user goes on all the same.
     void investOperateRequestJudgeBalance(const QString& amount, const QString& bussineType, Action success);
     /// The pre-buy check.

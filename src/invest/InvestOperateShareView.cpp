@@ -217,7 +217,7 @@ void InvestOperateShareView::clickTouziButton()
 {
     if (investMeshCC.isBusy())
         return;
-    const auto invest = [this] {
+    const auto invest = [this](const PersonalInfoModel&) {
         if (m_amount->checkInput())
             m_sequence.start({m_manager.detailModel, m_amount->text(), m_manager.currentVisibleNavVC});
     };

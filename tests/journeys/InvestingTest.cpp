@@ -153,6 +153,23 @@ TEST_F(Investing, ADoubleTapAndKeysDuringTheCheckMakeOneOrder)
     EXPECT_EQ(world().demoUser().balance, 49'900_yuan);
 }
 
+TEST_F(Investing, NoSheetFollowsAUserWhoHasGoneToAnotherScreen)
+{
+    openProject();
+    for (const char* slowStep : {"User/userInfo", "Appoint/is_trigger_tips"}) {
+        service().script(slowStep, Fault::hang());
+        askToInvest("100");
+        topScreen()->push(new BaseVC);
+        service().release();
+        settle();
+        ASSERT_FALSE(seesPaySheet()) << slowStep;
+        tap("返回");
+    }
+    EXPECT_THAT(sent("Invest/pbuyCheck"), testing::IsEmpty());
+    askToInvest("100");
+    EXPECT_TRUE(seesPaySheet());
+}
+
 TEST_F(Investing, ASheetClosedDuringTheCheckPaysNothing)
 {
     openProject();

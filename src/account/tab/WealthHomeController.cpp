@@ -14,7 +14,6 @@
 #include "core/network/PassCipher.h"
 #include "core/web/NewproductWebViewController.h"
 #include "invest/InvestOperateShareView.h"
-#include "platform/OutsideServices.h"
 #include "settings/models/PersonalInfoModel.h"
 
 namespace {
@@ -146,10 +145,11 @@ void WealthHomeController::requestAccountInfoData()
 
 void WealthHomeController::requestDataPersonalInfo()
 {
-    if (bussineDataService::isUnderWay(Api::User::userInfo, this))
+    if (investMeshCC.isBusy())
         return;
-    bussineDataService::sharedDataService().startHttpRequest(PersonalInfoModel::requestParams(), Api::User::userInfo,
-                                                             false, {}, false, this);
+    investMeshCC.investOperateRequestRealName([this](const PersonalInfoModel& user) {
+        user.is_paypwd_mobile_set.integer() == 1 ? push(new ExtractMoneyVC) : investMeshCC.askToSetPayPassword();
+    });
 }
 
 void WealthHomeController::AutomaLogin()
@@ -169,9 +169,6 @@ void WealthHomeController::requestDidFinished(const Answer& answer)
         requestAccountInfoData();
     else if (answer.busineCode == Api::User::account && answer.backData.isObject())
         showSummary(fromJson<WealthHomeModel>(answer.backData));
-    // No overlay holds the user here while the profile is fetched.
-    else if (answer.busineCode == Api::User::userInfo && answer.backData.isObject() && isShown())
-        enterWithdrawal(answer.backData);
 }
 
 void WealthHomeController::requestFailed(const Answer& answer)
@@ -199,29 +196,6 @@ void WealthHomeController::showMenuTexts(const QString& rechargeReward, const QS
     modelArray[0][0].rightText = rechargeReward;
     modelArray[1][0].rightText = dueThisMonth;
     maintableView->reloadData();
-}
-
-void WealthHomeController::enterWithdrawal(const QJsonValue& profile)
-{
-    const auto user = fromJson<PersonalInfoModel>(profile);
-    if (user.needsRealName()) {
-        auto* prompt = YCCustomAlertView::initWithRealNameAlertView();
-        prompt->customAlertDelegate = this;
-        prompt->customAlertShow();
-    } else if (user.is_paypwd_mobile_set.integer() == 1) {
-        push(new ExtractMoneyVC);
-    } else {
-        YCCustomAlertView::tell(this, YCCustomAlertView::Icon::Notice, "6位手机支付密码是您在投资或提现时必须要输入的",
-                                "马上设置", [this] {
-                                    outside().reminders.cancelAll();
-                                    presentInStack(routes().setPayPassword(true));
-                                });
-    }
-}
-
-void WealthHomeController::customAlterGoName()
-{
-    openRecharge(this);
 }
 
 void WealthHomeController::WealthHomeLoginedViewAccoutSwipe(qint64 index)

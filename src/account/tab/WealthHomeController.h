@@ -4,13 +4,12 @@
 #include "account/tab/WealthHomeTableViewCell.h"
 #include "core/BaseVC.h"
 #include "core/NumberOfNotificationsManager.h"
-#include "ui/YCCustomAlertView.h"
+#include "invest/InvestOperateNetworkController.h"
 
 /// The account tab: the user's money, and the menu that leads to everything done with it.
 class WealthHomeController : public BaseVC,
                              public UnreadAccountTab,
-                             public WealthHomeLoginedViewDelegate,
-                             private YCCustomAlertViewDelegate {
+                             public WealthHomeLoginedViewDelegate {
 public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -35,8 +34,6 @@ private:
     void requestDataPersonalInfo();
     void showSummary(const WealthHomeModel& model);
     void showMenuTexts(const QString& rechargeReward, const QString& dueThisMonth);
-    void enterWithdrawal(const QJsonValue& profile);
-    void customAlterGoName() override;
 
     void pushTitled(ViewController* screen, const QString& title);
     void selectHomeTab();
@@ -46,4 +43,5 @@ private:
     WealthHomeLoginedView* loginedView = nullptr;
     TableView* maintableView = nullptr;
     Button* setButton = nullptr;
+    InvestOperateNetworkController investMeshCC;
 };

@@ -1,13 +1,12 @@
 #include "account/withdrawal/ExtractMoneyVC.h"
 
 #include "account/withdrawal/BankListViewController.h"
+#include "core/ServiceTelephone.h"
 #include "core/network/FormRequestSerializer.h"
 #include "core/network/PassCipher.h"
 #include "core/web/NewproductWebViewController.h"
 #include "platform/Notifications.h"
 #include "platform/OutsideServices.h"
-
-#include <QRegularExpression>
 
 void ExtractMoneyVC::viewDidLoad()
 {
@@ -80,9 +79,6 @@ void ExtractMoneyVC::extractMoneySumbitExtractData()
 
 void ExtractMoneyVC::requestjisuandata()
 {
-    // The appointment check has no overlay, so the user may have gone elsewhere.
-    if (!isShown())
-        return;
     bussineDataService::sharedDataService().startHttpRequest({{"money", m_application["money"]}},
                                                              Api::PayAccount::getCashoutFee, true, {}, false, this);
 }
@@ -135,9 +131,5 @@ void ExtractMoneyVC::extractMoneySafeNoticeBtnClick()
 
 void ExtractMoneyVC::extractMoneyContactBtnClick()
 {
-    const QString telephone = env().settings.value("contact/telephone");
-    Alert::ask(this, {}, telephone, {"取消", "呼叫"}, [telephone](int index) {
-        if (index == 1)
-            outside().system->openUrl(QUrl("tel:" + QString(telephone).remove(QRegularExpression("[^0-9]"))));
-    });
+    ServiceTelephone::offerCall(this);
 }

@@ -1,18 +1,9 @@
 #include "register/recovery/SetPwdListViewController.h"
 
-#include "platform/OutsideServices.h"
+#include "core/ServiceTelephone.h"
 #include "register/recovery/SetPwdByCardViewController.h"
 #include "register/recovery/SetPwdByNameViewController.h"
 #include "register/recovery/SetPwdByQuestionViewController.h"
-
-namespace {
-
-QString telephone()
-{
-    return env().settings.value("contact/telephone");
-}
-
-} // namespace
 
 SetPwdListViewController::SetPwdListViewController(const QStringList& listArray)
     : m_routes(listArray)
@@ -24,7 +15,7 @@ void SetPwdListViewController::viewDidLoad()
     RecoveryBaseVC::viewDidLoad();
     setTitle("重置登录密码");
     addRouteTable();
-    addContactBar();
+    ServiceTelephone::addContactBar(view());
 }
 
 void SetPwdListViewController::addRouteTable()
@@ -48,18 +39,6 @@ void SetPwdListViewController::addRouteTable()
     table->reloadData();
 }
 
-void SetPwdListViewController::addContactBar()
-{
-    auto* bar = view()->add<Button>("联系客服 " + telephone(), 17, Colors::grey66);
-    bar->pin().fillX(10).bottom(26).height(40);
-    bar->setImage("zup_account_phone");
-    bar->setImagePosition(Button::ImagePosition::Left, 5);
-    bar->setBackgroundColor(Qt::white);
-    bar->setCornerRadius(20);
-    bar->setBorder(0.5, Colors::grey66);
-    bar->onTap = [this] { CallPhone(); };
-}
-
 void SetPwdListViewController::openRoute(const QString& title)
 {
     if (title == byName)
@@ -68,12 +47,4 @@ void SetPwdListViewController::openRoute(const QString& title)
         push(new SetPwdByCardViewController);
     else if (title == byQuestion)
         push(new SetPwdByQuestionViewController);
-}
-
-void SetPwdListViewController::CallPhone()
-{
-    Alert::ask(this, {}, telephone(), {"取消", "呼叫"}, [](int button) {
-        if (button == 1)
-            outside().system->openUrl(QUrl("tel:" + telephone().remove('-')));
-    });
 }

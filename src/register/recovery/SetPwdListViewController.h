@@ -15,9 +15,7 @@ public:
 
 private:
     void addRouteTable();
-    void addContactBar();
     void openRoute(const QString& title);
-    void CallPhone();
 
     QStringList m_routes;
 };

@@ -2,7 +2,7 @@
 
 #include "Tools/Colors.h"
 #include "platform/Views.h"
-#include "settings/ServiceTelephone.h"
+#include "core/ServiceTelephone.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "settings/paypassword/ResetPayPwdViewController.h"
 
-#include "settings/ServiceTelephone.h"
+#include "core/ServiceTelephone.h"
 #include "settings/paypassword/ForgetPayPwdViewController.h"
 #include "settings/paypassword/ResetPayPwdByOldViewController.h"
 #include "settings/paypassword/SetPayPasswordViewController.h"
@@ -16,7 +16,7 @@ void ResetPayPwdViewController::viewDidLoad()
     setTitle("重置手机支付密码");
     view()->setBackgroundColor(Colors::grey(243));
     addRouteTable();
-    addServiceBar();
+    ServiceTelephone::addContactBar(view());
 }
 
 void ResetPayPwdViewController::addRouteTable()
@@ -38,18 +38,6 @@ void ResetPayPwdViewController::addRouteTable()
     };
     table->didSelectRow = [this](IndexPath path) { openRoute(listArray.value(path.row)); };
     table->reloadData();
-}
-
-void ResetPayPwdViewController::addServiceBar()
-{
-    auto* bar = view()->add<Button>("联系客服 " + ServiceTelephone::number(), 17, Colors::grey66);
-    bar->pin().fillX(10).bottom(26).height(40);
-    bar->setBackgroundColor(Qt::white);
-    bar->setCornerRadius(20);
-    bar->setBorder(0.5, Colors::grey66);
-    bar->setImage("zup_account_phone");
-    bar->setImagePosition(Button::ImagePosition::Left, 5);
-    bar->onTap = [this] { ServiceTelephone::offerCall(this); };
 }
 
 void ResetPayPwdViewController::openRoute(const QString& route)

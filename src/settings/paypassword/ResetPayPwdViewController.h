@@ -13,7 +13,6 @@ public:
 
 private:
     void addRouteTable();
-    void addServiceBar();
     void openRoute(const QString& route);
 
     const QStringList listArray;

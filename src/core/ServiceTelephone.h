@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class View;
+
 /// The customer service's telephone line.
 namespace ServiceTelephone {
 
@@ -11,5 +13,7 @@ QString number();
 void dial();
 /// Asks first. The question goes with its owner.
 void offerCall(QObject* owner);
+/// Puts the rounded button that offers the call at the foot of a screen's view.
+void addContactBar(View* view);
 
 } // namespace ServiceTelephone
