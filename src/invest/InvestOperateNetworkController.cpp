@@ -93,7 +93,8 @@ void InvestOperateNetworkController::investOperateRequestMaxInvestMoney(const QS
     call.get({{"prj_id", prjId}}, wording.progress);
 }
 
-void InvestOperateNetworkController::investOperateRequestRealName(std::function<void(const PersonalInfoModel&)> success, Action notVerified)
+void InvestOperateNetworkController::investOperateRequestRealName(std::function<void(const PersonalInfoModel&)> success,
+                                                                  Action notVerified)
 {
     Call& call = newCall(Api::User::userInfo);
     call.staysOnScreen = true;

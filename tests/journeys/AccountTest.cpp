@@ -60,7 +60,7 @@ TEST_F(Account, theMenuLeadsToTheOtherFeaturesAndBack)
 {
     signInThroughScreens();
     tap("账户");
-    for (const char* entry : {"投资记录", "邀请好友", "体验金", "个人中心"}) {
+    for (const char* entry : {"投资记录", "邀请好友", "体验金", "消息", "个人中心"}) {
         wheel(onScreen<WealthHomeTableViewCell>(), -30);
         tap(entry);
         EXPECT_EQ(topScreen<WealthHomeController>(), nullptr) << entry;

@@ -7,9 +7,7 @@
 #include "invest/InvestOperateNetworkController.h"
 
 /// The account tab: the user's money, and the menu that leads to everything done with it.
-class WealthHomeController : public BaseVC,
-                             public UnreadAccountTab,
-                             public WealthHomeLoginedViewDelegate {
+class WealthHomeController : public BaseVC, public UnreadAccountTab, public WealthHomeLoginedViewDelegate {
 public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;

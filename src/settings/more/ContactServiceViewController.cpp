@@ -1,8 +1,8 @@
 #include "settings/more/ContactServiceViewController.h"
 
 #include "Tools/Colors.h"
-#include "platform/Views.h"
 #include "core/ServiceTelephone.h"
+#include "platform/Views.h"
 
 ContactServiceTableViewCell::ContactServiceTableViewCell(const QString& caption, const QString& value,
                                                          const QString& note)

@@ -1,8 +1,8 @@
 #include "settings/more/NewMoreHomeView.h"
 
 #include "Tools/Colors.h"
-#include "platform/Views.h"
 #include "core/ServiceTelephone.h"
+#include "platform/Views.h"
 
 namespace {
 
