@@ -19,14 +19,6 @@ ImageView* addBanner(View* parent, qreal height)
     return banner;
 }
 
-FormRow* addPasswordRow(View* parent, const Picture& icon, const QString& placeholder, qreal fontSize)
-{
-    FormRow* row = FormRow::addTo(parent, icon, placeholder, fontSize);
-    row->field()->setSecure(true);
-    row->field()->setKeyboard(TextField::Keyboard::Ascii);
-    return row;
-}
-
 VertifyCodeView* addCaptcha(FormRow* row, qreal width)
 {
     row->field()->setKeyboard(TextField::Keyboard::Ascii);
@@ -89,7 +81,7 @@ FormRow* addNewPasswordRow(View* parent, const Anchor& top, qreal headingHeight,
     heading->pin().top(top).fillX(20).height(headingHeight);
     FormRow* row = addCompactRow(parent, "NewPasswordIcon", "6位以上数字字母组合");
     row->pin().below(heading, 2);
-    row->field()->setSecure(true);
+    row->makePassword();
     row->addEyeButton("NewVisableBtn", "NewVisableSelectBtn");
     addClearButton(row, std::move(changed));
     return row;

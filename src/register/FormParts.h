@@ -15,7 +15,6 @@ inline const QString agreementTitle = "《Corvenna注册协议》";
 /// A scrolling page that fills the form.
 ScrollView* addPage(View* form);
 ImageView* addBanner(View* parent, qreal height);
-FormRow* addPasswordRow(View* parent, const Picture& icon, const QString& placeholder, qreal fontSize = 16);
 /// Ends the row with a captcha, and loads its first picture.
 VertifyCodeView* addCaptcha(FormRow* row, qreal width = 120);
 /// The orange button that sends a form. It is grey while disabled.

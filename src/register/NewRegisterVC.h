@@ -24,7 +24,6 @@ public:
     void ClickWithProtocol() override { showAgreement(); }
 
     void requestDidFinished(const Answer& answer) override;
-    void requestFailed(const Answer& answer) override { showMessageOf(answer); }
 
 private:
     void TakeSendMsg();

@@ -16,9 +16,10 @@ RegisterComfirmView::RegisterComfirmView(int status)
 {
     ScrollView* page = FormParts::addPage(this);
     FormRow* smsCode = addCodeRows(page);
-    FormRow* password = FormParts::addPasswordRow(page, "zupPW", "6位以上数字、字母( 区分大小写)组合使用",
-                                                  std::min(fontSize, scaled(12)));
+    FormRow* password =
+        FormRow::addTo(page, "zupPW", "6位以上数字、字母( 区分大小写)组合使用", std::min(fontSize, scaled(12)));
     password->pin().below(smsCode, 15);
+    password->makePassword();
     password->addEyeButton("zup_eye", "zup_eyelight");
     addReferrerRows(page, password);
 

@@ -1,5 +1,6 @@
 #include "register/RegisterVC.h"
 
+#include "core/Routes.h"
 #include "register/RegisterComfirmVC.h"
 #include "register/models/RegisterModel.h"
 #include "signin/models/LoginModel.h"
@@ -28,7 +29,12 @@ void RegisterVC::backClicked()
 
 void RegisterVC::registerViewDidClickNextStep(const QString& mobile)
 {
-    send(Api::ShareBonus::loginOrRegister, {{"mobile", mobile}});
+    submit(Api::ShareBonus::loginOrRegister, {{"mobile", mobile}}, {});
+}
+
+void RegisterVC::tapLogin()
+{
+    push(routes().login());
 }
 
 void RegisterVC::UsersetPassiphone(const QString& mobile, const QString& password)

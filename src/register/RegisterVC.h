@@ -11,13 +11,14 @@ public:
 
     void viewDidLoad() override;
     void backClicked() override;
+    /// Leads a user who has an account to the login screen.
+    void tapLogin();
 
     void registerViewDidClickNextStep(const QString& mobile) override;
     void UsersetPassiphone(const QString& mobile, const QString& password) override;
     void registerProtocolWithClicked() override { showAgreement(); }
 
     void requestDidFinished(const Answer& answer) override;
-    void requestFailed(const Answer& answer) override { showMessageOf(answer); }
 
 private:
     bool m_isFromLogin;

@@ -14,13 +14,13 @@
 
 void RegistrationBaseVC::viewDidLoad()
 {
-    BaseVC::viewDidLoad();
+    FormVC::viewDidLoad();
     setTitle("完成注册");
 }
 
 void RegistrationBaseVC::viewWillAppear(bool animated)
 {
-    BaseVC::viewWillAppear(animated);
+    FormVC::viewWillAppear(animated);
     const bool isBack = std::exchange(m_hasAppeared, true);
     BusinessTypeManager& flows = BusinessTypeManager::sharedBusinessManager();
     if (flows.fetchCurrentType() != Flow::fromRechargeToLogin)
@@ -35,15 +35,9 @@ void RegistrationBaseVC::GoView()
     push(routes().trialMoney(true), false);
 }
 
-void RegistrationBaseVC::send(const QString& url, const Params& params, const QString& HUDText)
-{
-    if (!bussineDataService::isUnderWay(url, this))
-        bussineDataService::sharedDataService().startHttpRequest(params, url, true, HUDText, true, this);
-}
-
 void RegistrationBaseVC::sendCodeRequest(const QString& url, const Params& params)
 {
-    send(url, params, "正在获取动态码中...");
+    submit(url, params, "正在获取动态码中...");
 }
 
 void RegistrationBaseVC::sendLogin(const QString& url, const Keychain::Login& login, Params params,
@@ -56,7 +50,7 @@ void RegistrationBaseVC::sendLogin(const QString& url, const Keychain::Login& lo
     params.insert({{"mobile", login.account}, {"password", encrypted}, {"deviceid", Tools::getIdfa()}});
     if (repeatsPassword)
         params["password_repeat"] = encrypted;
-    send(url, params, HUDText);
+    submit(url, params, HUDText);
 }
 
 Params RegistrationBaseVC::codeFields(const QString& smsCode, const QString& referrerCode)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/BaseVC.h"
+#include "core/forms/FormVC.h"
 #include "register/SuccessView.h"
 
 struct RegisterModel;
 
 /// What the registration screens share: their requests, and the signing in of the new user.
-class RegistrationBaseVC : public BaseVC, public SuccessDelegat {
+class RegistrationBaseVC : public FormVC, public SuccessDelegat {
 public:
     void viewDidLoad() override;
     /// Closes the whole stack when the user comes back from the trial money.
@@ -25,8 +25,6 @@ protected:
         return form;
     }
 
-    /// A POST under the overlay, unless one to this URL is still under way.
-    void send(const QString& url, const Params& params, const QString& HUDText = {});
     void sendCodeRequest(const QString& url, const Params& params);
     /// Registers the login or sets its password. `params` holds the request's other fields.
     void sendLogin(const QString& url, const Keychain::Login& login, Params params, const QString& HUDText = {});

@@ -1,7 +1,5 @@
 #include "rewards/TrialEarningsVC.h"
 
-#include "ui/YCCustomAlertView.h"
-
 void TrialEarningsVC::requestAccountInfoData()
 {
     get(Api::MyTyjBonus::myTyjBonus);
@@ -22,7 +20,9 @@ void TrialEarningsVC::requestDidFinished(const Answer& answer)
         if (goldModel)
             goldModel->bonus_stay_total = "0.00";
         earningsExtracted(answer);
-        YCCustomAlertView::initWithFinacialGoldAlertView()->customAlertShow();
+        YCCustomAlertView* card = YCCustomAlertView::initWithFinacialGoldAlertView();
+        card->customAlertDelegate = this;
+        card->customAlertShow();
     }
 }
 

@@ -2,9 +2,10 @@
 
 #include "rewards/RewardsBaseVC.h"
 #include "rewards/models/FinancialGoldModel.h"
+#include "ui/YCCustomAlertView.h"
 
 /// A screen that shows the trial money's summary and moves its earnings to the account.
-class TrialEarningsVC : public RewardsBaseVC {
+class TrialEarningsVC : public RewardsBaseVC, public YCCustomAlertViewDelegate {
 public:
     void requestDidFinished(const Answer& answer) override;
     void requestFailed(const Answer& answer) override;

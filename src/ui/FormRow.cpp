@@ -21,6 +21,12 @@ FormRow* FormRow::addTo(View* parent, const Picture& icon, const QString& placeh
     return row;
 }
 
+void FormRow::makePassword()
+{
+    m_field->setSecure(true);
+    m_field->setKeyboard(TextField::Keyboard::Ascii);
+}
+
 bool FormRow::require(const QString& message) const
 {
     if (text().isEmpty())

@@ -17,6 +17,8 @@ public:
 
     TextField* field() const { return m_field; }
     QString text() const { return m_field->text(); }
+    /// Hides what is typed and, like a phone's secure keyboard, takes only ASCII.
+    void makePassword();
     /// False, after showing the message in an alert, when the field is empty.
     bool require(const QString& message) const;
 

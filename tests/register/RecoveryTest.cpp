@@ -78,8 +78,10 @@ TEST_F(PasswordRecovery, AQuestionThatDidNotLoadIsAskedForAgain)
     proveMobileForRecovery(questionOnlyMobile);
     service().script("Password/getUserSqa", Fault::answer(Reply::refused("系统繁忙")));
     expectAlert("安保问题校验", "系统繁忙");
+    service().script("Password/getUserSqa", Fault::answer(Reply::ok(QJsonObject{{"code_no", ""}})));
     type("答案", "杭州");
-    tap("下一步");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        expectAlert("下一步", "尚未获取到安保问题，请稍后再试");
     EXPECT_TRUE(sent("Password/checkSQA").isEmpty());
     EXPECT_TRUE(sees("您的出生地是？"));
     tap("下一步");

@@ -137,7 +137,7 @@ TEST_F(FinancialGold, EarningsAreExtractedOnce)
     EXPECT_EQ(sent(extraction).size(), 1);
     tap("确定");
 
-    screen->goToDetails();
+    screen->customAlertSureBtnClickWithAlertTag(0);
     settle();
     EXPECT_EQ(lastSent("Invest/pdetail").fields.values().count(openProjectId), 1);
 }

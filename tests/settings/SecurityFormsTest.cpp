@@ -65,7 +65,10 @@ TEST_F(SecurityForms, OneCodeIsSentAndTheButtonRestsUntilItsCountEndsOrARefusal)
     tap("重新获取");
     acknowledge("动态码已发送");
     advance(1s);
+    service().script("User/editMobile1", Fault::drop());
     submitForm({{"请输入动态码", "1"}}, "下一步");
+    EXPECT_FALSE(sees("重新获取"));
+    tap("下一步");
     acknowledge("动态码错误");
     EXPECT_TRUE(sees("重新获取"));
 }
@@ -100,6 +103,24 @@ TEST_F(SecurityForms, ALongListOfNumberedQuestionsScrolls)
     tap("第30题");
     submitForm({{"问题答案", "是"}}, "保存");
     EXPECT_EQ(lastSent("User/set_sqa")["sqa_key"], "30");
+}
+
+TEST_F(SecurityForms, ASavedQuestionClosesItsFormFromUnderTheList)
+{
+    signIn();
+    open(new CodeManageListViewController);
+    topScreen()->push(new SafequestionViewController("0"));
+    settle();
+    tap("选择问题");
+    tap("您的出生地是？");
+    type("问题答案", "杭州");
+    View* form = topScreen()->view();
+    // Both taps come before the answer.
+    notify(form->findAll<Button>().last()->onTap);
+    notify(form->findAll<FormRow>().first()->onTap);
+    ASSERT_TRUE(topScreen<SafeQuestionListViewController>());
+    settle();
+    EXPECT_TRUE(topScreen<CodeManageListViewController>());
 }
 
 TEST_F(SecurityForms, TheRoutesOutlastAFailedReload)

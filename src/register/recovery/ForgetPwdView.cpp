@@ -1,5 +1,6 @@
 #include "register/recovery/ForgetPwdView.h"
 
+#include "register/FormParts.h"
 #include "register/recovery/ForgetPwdViewController.h"
 
 void ForgetPwdView::viewDidLoad()

@@ -3,6 +3,7 @@
 #include "register/recovery/RecoveryBaseVC.h"
 
 class SmsCodeButton;
+class VertifyCodeView;
 struct ForgetPwdFirstModel;
 
 /// The first step of password recovery: the user proves by an SMS code that the number is theirs.

@@ -1,7 +1,5 @@
 #include "register/recovery/SetPwdByCardViewController.h"
 
-#include "ui/ButtonStyles.h"
-
 SetPwdByCardViewController::SetPwdByCardViewController()
     : IdentityCheckVC(Api::Password::checkBank, "bank")
 {
@@ -17,5 +15,5 @@ void SetPwdByCardViewController::viewDidLoad()
     holder->field()->setKeyboard(TextField::Keyboard::Ascii); // the number may end in X
     for (FormRow* row : {card, holder})
         row->pin().fillX(20);
-    addVerifyButton(holder, 35, Styles::defaultStyle);
+    addVerifyButton({.gap = 35, .margin = 20});
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "register/models/LoginGetQuestionModel.h"
 #include "register/recovery/IdentityCheckVC.h"
 
 /// Checks the answer to the user's security question.
@@ -9,12 +8,7 @@ public:
     SetPwdByQuestionViewController();
 
     void viewDidLoad() override;
-    void requestDidFinished(const Answer& answer) override;
 
 private:
     void sendGetLoginQuestionMessage();
-    void clickVerifyButton() override;
-
-    LoginGetQuestionModel m_question;
-    Label* m_questionLabel = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "register/recovery/SetPwdViewController.h"
 
 #include "core/network/PassCipher.h"
-#include "ui/ButtonStyles.h"
 
 SetPwdViewController::SetPwdViewController(const QString& method)
     : m_method(method)
@@ -12,22 +11,20 @@ void SetPwdViewController::viewDidLoad()
 {
     RecoveryBaseVC::viewDidLoad();
     setTitle("重置登录密码");
-    m_password = FormParts::addPasswordRow(view(), "zupPW", "登录密码(6-16位)");
-    m_password->pin().top(10);
-    m_repeat = FormParts::addPasswordRow(view(), "zupPW", "确认登录密码");
-    m_repeat->pin().below(m_password, 15);
-    addButton("确定", Styles::OrangeStyle, [this] { confirmButtonClicked(); })->pin().below(m_repeat, 15);
+    m_password = addPasswordRow("zupPW", "登录密码(6-16位)", 50, 10);
+    m_repeat = addPasswordRow("zupPW", "确认登录密码", 50);
+    addButton("确定", {.margin = 20, .height = 50, .style = Styles::OrangeStyle}, [this] { confirmButtonClicked(); });
 }
 
 void SetPwdViewController::confirmButtonClicked()
 {
     if (!m_password->require("请输入登录密码") || !m_repeat->require("请输入确认登录密码"))
         return;
-    send(Api::Password::setPassword,
-         {{"set_type", m_method},
-          {"password", PassCipher::encrypt(m_password->text())},
-          {"password_repeat", PassCipher::encrypt(m_repeat->text())}},
-         "正在验证中");
+    submit(Api::Password::setPassword,
+           {{"set_type", m_method},
+            {"password", PassCipher::encrypt(m_password->text())},
+            {"password_repeat", PassCipher::encrypt(m_repeat->text())}},
+           "正在验证中");
 }
 
 void SetPwdViewController::requestDidFinished(const Answer& answer)

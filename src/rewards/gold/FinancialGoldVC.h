@@ -8,8 +8,8 @@ class FinancialGoldVC : public TrialEarningsVC, private FinancialGoldViewDelegat
 public:
     void viewDidLoad() override;
 
-    /// Opens the project that the last extraction named, if it named one.
-    void goToDetails();
+    void customAlertSureBtnClickWithAlertTag(qint64) override { goToDetails(); }
+    void customAlertCancelBtnClickWithAlertTag(qint64) override { pop(); }
 
 private:
     void summaryArrived() override;
@@ -18,6 +18,8 @@ private:
     void financialGoldViewExtractYield() override;
     void financialGoldViewCheckRules() override { checkRules(); }
     void checkRules();
+    /// Opens the project that the last extraction named, if it named one.
+    void goToDetails();
 
     FinancialGoldView* goldView = nullptr;
     Text m_extractedProjectId;

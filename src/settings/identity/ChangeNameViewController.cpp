@@ -2,7 +2,7 @@
 
 void ChangeNameViewController::viewDidLoad()
 {
-    SettingsFormVC::viewDidLoad();
+    FormVC::viewDidLoad();
     setTitle("修改用户名");
     FormRow* name = addRow({}, {}, 40, 10);
     name->pin().fillX(10);

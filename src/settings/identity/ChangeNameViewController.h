@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/FormVC.h"
 
 /// Replaces the user name, which the service allows once.
-class ChangeNameViewController : public SettingsFormVC {
+class ChangeNameViewController : public FormVC {
 public:
     void viewDidLoad() override;
     void requestDidFinished(const Answer& answer) override;

@@ -5,7 +5,7 @@
 
 void VerifyEmailController::viewDidLoad()
 {
-    SettingsFormVC::viewDidLoad();
+    FormVC::viewDidLoad();
     setTitle("邮箱修改");
     FormRow* address = addRow("zup_account_setting_email", "当前邮箱", 50);
     FormRow* password = addPasswordRow("tyj_account_setting_loginpassword", "登录密码", 50);

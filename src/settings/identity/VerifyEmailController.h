@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/FormVC.h"
 
 /// The first step in changing the e-mail address: the current one, with the login password.
-class VerifyEmailController : public SettingsFormVC {
+class VerifyEmailController : public FormVC {
 public:
     void viewDidLoad() override;
     void requestDidFinished(const Answer& answer) override;

@@ -56,6 +56,7 @@ void VerifyMobileController::requestDidFinished(const Answer& answer)
 
 void VerifyMobileController::requestFailed(const Answer& answer)
 {
-    getCodeButton->endCountdown();
+    if (answer.wasReceived)
+        getCodeButton->endCountdown();
     showMessageOf(answer);
 }

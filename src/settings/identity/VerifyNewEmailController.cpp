@@ -10,7 +10,7 @@ VerifyNewEmailController::VerifyNewEmailController(const QString& title, const Q
 
 void VerifyNewEmailController::viewDidLoad()
 {
-    SettingsFormVC::viewDidLoad();
+    FormVC::viewDidLoad();
     FormRow* address = addRow("zup_account_setting_email", "请输入电子邮箱", 50);
     address->field()->onBeginEditing = [address] { address->field()->setText({}); };
     addButton("提交", {.fontSize = 16, .style = Styles::OrangeStyle}, [=, this] {

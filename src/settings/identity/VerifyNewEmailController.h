@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/FormVC.h"
 
 /// Takes an e-mail address: the account's first, or the one that replaces it.
-class VerifyNewEmailController : public SettingsFormVC {
+class VerifyNewEmailController : public FormVC {
 public:
     /// The `source` of the second step of a change.
     static constexpr auto changeSource = "Emailchange";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/models/LoginGetQuestionModel.h"
+#include "core/models/LoginGetQuestionModel.h"
 
 /// Which protections the user has, the answer of Auth/authStatus.
 struct CodeManageListModel {

@@ -29,13 +29,6 @@ void ForgetPayPwdViewController::requestDidFinished(const Answer& answer)
         goToNextViewController();
 }
 
-void ForgetPayPwdViewController::requestFailed(const Answer& answer)
-{
-    if (answer.busineCode == Api::PayPassword::getMobileCode)
-        getCodeButton->endCountdown();
-    showMessageOf(answer);
-}
-
 void ForgetPayPwdViewController::goToNextViewController()
 {
     if (tagStr == PayPasswordRoute::identity)

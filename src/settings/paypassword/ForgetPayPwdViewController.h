@@ -10,7 +10,6 @@ public:
 
     void viewDidLoad() override;
     void requestDidFinished(const Answer& answer) override;
-    void requestFailed(const Answer& answer) override;
 
 private:
     void goToNextViewController();

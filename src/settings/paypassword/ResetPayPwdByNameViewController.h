@@ -1,10 +1,14 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/ProofFormVC.h"
 
 /// The second proof for a forgotten pay password: the user's legal name and identity card number.
-class ResetPayPwdByNameViewController : public SettingsFormVC {
+class ResetPayPwdByNameViewController : public ProofFormVC {
 public:
+    ResetPayPwdByNameViewController();
+
     void viewDidLoad() override;
-    void requestDidFinished(const Answer& answer) override;
+
+private:
+    void checkPassed(const Answer& answer) override;
 };

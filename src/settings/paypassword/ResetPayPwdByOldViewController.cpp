@@ -5,7 +5,7 @@
 
 void ResetPayPwdByOldViewController::viewDidLoad()
 {
-    SettingsFormVC::viewDidLoad();
+    FormVC::viewDidLoad();
     setTitle("修改支付密码");
     m_old = addDigitsRow("旧支付密码");
     m_new = addDigitsRow("输入6位数新密码");

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/FormVC.h"
 
 /// Changes the pay password for a user who knows the old one.
-class ResetPayPwdByOldViewController : public SettingsFormVC {
+class ResetPayPwdByOldViewController : public FormVC {
 public:
     void viewDidLoad() override;
     void requestDidFinished(const Answer& answer) override;

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/ProofFormVC.h"
 
 /// The second proof for a forgotten pay password: the answer to the user's security question.
-class ResetPayPwdBySqaViewController : public SettingsFormVC {
+class ResetPayPwdBySqaViewController : public ProofFormVC {
 public:
+    ResetPayPwdBySqaViewController();
+
     void viewDidLoad() override;
-    void requestDidFinished(const Answer& answer) override;
 
 private:
-    void requestForQuestion() { ask(Api::PayPassword::getUserSqa); }
-    void clickVerifyButton();
-
-    /// The question's id; empty until it has arrived.
-    QString codeNum;
-    Label* questionLable = nullptr;
-    FormRow* m_answer = nullptr;
+    void checkPassed(const Answer& answer) override;
 };

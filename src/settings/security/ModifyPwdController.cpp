@@ -9,7 +9,7 @@ ModifyPwdController::ModifyPwdController(bool bloginView)
 
 void ModifyPwdController::viewDidLoad()
 {
-    SettingsFormVC::viewDidLoad();
+    FormVC::viewDidLoad();
     createMainView();
     popOnRightSwipe();
 }

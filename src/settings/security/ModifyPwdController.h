@@ -1,9 +1,9 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/FormVC.h"
 
 /// Changes the login password or, without `bloginView`, the pay password.
-class ModifyPwdController : public SettingsFormVC {
+class ModifyPwdController : public FormVC {
 public:
     explicit ModifyPwdController(bool bloginView = false);
 

@@ -7,7 +7,7 @@ SafequestionViewController::SafequestionViewController(const Text& biaoshi)
 
 void SafequestionViewController::viewDidLoad()
 {
-    SettingsFormVC::viewDidLoad();
+    FormVC::viewDidLoad();
     setTitle(biaoshi.integer() == 0 ? "安全保护问题" : "修改安全保护问题");
     m_question = addRow("zup_account_sectury", {});
     m_question->field()->setKeyboard(TextField::Keyboard::None);
@@ -51,8 +51,12 @@ void SafequestionViewController::requestCommit()
 void SafequestionViewController::requestDidFinished(const Answer& answer)
 {
     showMessageOf(answer);
-    if (answer.busineCode == Api::User::set_sqa)
+    if (answer.busineCode == Api::User::set_sqa) {
+        // No overlay covers this request, so the question list may have been opened meanwhile.
+        if (NavigationController* stack = navigationController())
+            stack->popToViewController(this, false);
         return pop();
+    }
     biaoshi = "0";
     startStep();
 }

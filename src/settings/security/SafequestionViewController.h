@@ -1,10 +1,10 @@
 #pragma once
 
-#include "settings/SettingsFormVC.h"
+#include "core/forms/FormVC.h"
 #include "settings/security/SafeQuestionListViewController.h"
 
 /// Sets the security question. A user who has one proves it first, on the same form.
-class SafequestionViewController : public SettingsFormVC, private SafeQuestionListDelegate {
+class SafequestionViewController : public FormVC, private SafeQuestionListDelegate {
 public:
     /// `biaoshi` is the user's "is_set_sqa".
     explicit SafequestionViewController(const Text& biaoshi);

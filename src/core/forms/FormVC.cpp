@@ -1,26 +1,26 @@
-#include "settings/SettingsFormVC.h"
+#include "core/forms/FormVC.h"
 
-void SettingsFormVC::viewDidLoad()
+void FormVC::viewDidLoad()
 {
     BaseVC::viewDidLoad();
     view()->onTap = [] { appWindow()->endEditing(); };
 }
 
-FormRow* SettingsFormVC::addRow(const Picture& icon, const QString& placeholder, qreal height, qreal gap)
+FormRow* FormVC::addRow(const Picture& icon, const QString& placeholder, qreal height, qreal gap)
 {
     FormRow* row = FormRow::addTo(view(), icon, placeholder);
     append(row, gap, height);
     return row;
 }
 
-FormRow* SettingsFormVC::addPasswordRow(const Picture& icon, const QString& placeholder, qreal height, qreal gap)
+FormRow* FormVC::addPasswordRow(const Picture& icon, const QString& placeholder, qreal height, qreal gap)
 {
     FormRow* row = addRow(icon, placeholder, height, gap);
-    row->field()->setSecure(true);
+    row->makePassword();
     return row;
 }
 
-Button* SettingsFormVC::addButton(const QString& title, const ButtonLook& look, Action action)
+Button* FormVC::addButton(const QString& title, const ButtonLook& look, Action action)
 {
     auto* button = view()->add<Button>(title, look.fontSize);
     look.style(button);
@@ -30,24 +30,25 @@ Button* SettingsFormVC::addButton(const QString& title, const ButtonLook& look, 
     return button;
 }
 
-void SettingsFormVC::append(View* part, qreal gap, qreal height)
+void FormVC::append(View* part, qreal gap, qreal height)
 {
     part->pin().top((m_last ? m_last->bottomEdge() : view()->topEdge()) + gap).height(height);
     m_last = part;
 }
 
-void SettingsFormVC::popOnRightSwipe()
+void FormVC::popOnRightSwipe()
 {
     view()->onSwipe(View::Direction::Right, [this] { pop(); });
 }
 
-void SettingsFormVC::submit(const QString& url, const Params& params)
+void FormVC::submit(const QString& url, const Params& params, const QString& HUDText)
 {
     appWindow()->endEditing();
-    bussineDataService::sharedDataService().startHttpRequest(params, url, true, "正在请求...", true, this);
+    if (!bussineDataService::isUnderWay(url, this))
+        bussineDataService::sharedDataService().startHttpRequest(params, url, true, HUDText, true, this);
 }
 
-void SettingsFormVC::ask(const QString& url, const Params& params)
+void FormVC::ask(const QString& url, const Params& params)
 {
     if (!bussineDataService::isUnderWay(url, this))
         bussineDataService::sharedDataService().startHttpRequest(params, url, false, {}, false, this);

@@ -4,9 +4,9 @@
 #include "ui/ButtonStyles.h"
 #include "ui/FormRow.h"
 
-/// A form of the security settings: rows one under the other, then a button. The service judges what was typed, and
-/// its refusal is shown as it comes.
-class SettingsFormVC : public BaseVC {
+/// A form: rows one under the other, then a button. The service judges what was typed, and its refusal is shown as it
+/// comes.
+class FormVC : public BaseVC {
 public:
     void viewDidLoad() override;
     void requestFailed(const Answer& answer) override { showMessageOf(answer); }
@@ -26,9 +26,10 @@ protected:
     Button* addButton(const QString& title, const ButtonLook& look, Action action);
     void popOnRightSwipe();
 
+    // Neither sends while the last request to that URL is under way.
     /// A POST under the progress overlay.
-    void submit(const QString& url, const Params& params);
-    /// A GET without overlay; nothing while the last one to that URL is under way.
+    void submit(const QString& url, const Params& params, const QString& HUDText = "正在请求...");
+    /// A GET without overlay.
     void ask(const QString& url, const Params& params = {});
 
 private:
