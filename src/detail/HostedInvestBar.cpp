@@ -37,7 +37,8 @@ void HostedInvestBar::configure(const FinancialDetailModel& model, const QString
 
 void HostedInvestBar::dock()
 {
-    if (!m_bar || !m_stack)
+    // A silent login makes the shown screen "appear" again, and the bar must then stay under an open popup.
+    if (!m_bar || !m_stack || m_bar->superview() == m_stack->view())
         return;
     m_stack->view()->addSubview(m_bar);
     m_bar->show();

@@ -193,14 +193,58 @@ TEST_F(RequestRoad, OffersARetryAfterATimeOutOrAFailedConnection)
     EXPECT_THAT(listener.heard, ElementsAre("nothing", "finished", "nothing", "cancelled"));
 }
 
+TEST_F(RequestRoad, FailuresOfOneKindShareARetryAlert)
+{
+    Recorder second;
+    auto leaving = std::make_unique<Recorder>();
+    service().setListening(false);
+    leaving->ask(probe);
+    listener.ask(probe);
+    second.ask(other);
+    leaving.reset();
+    EXPECT_EQ(appWindow()->findAll<Alert>().size(), 1);
+
+    service().setListening(true);
+    service().script(probe, accepted());
+    service().script(other, accepted());
+    tap("重试");
+    EXPECT_EQ(sent(probe).size(), 1);
+    EXPECT_FALSE(onScreen<Alert>());
+
+    service().setListening(false);
+    listener.ask(probe);
+    second.ask(other);
+    tap("取消");
+    for (const Recorder* each : {&listener, &second})
+        EXPECT_THAT(each->heard, ElementsAre("nothing", "finished", "nothing", "cancelled"));
+
+    std::make_unique<Recorder>()->ask(probe);
+    EXPECT_FALSE(onScreen<Alert>());
+}
+
+TEST_F(RequestRoad, APaymentSharesNoRetryAlert)
+{
+    Recorder payer;
+    service().setListening(false);
+    for (const bool paysFirst : {true, false}) {
+        paysFirst ? payer.ask(Api::Invest::pbuyN) : listener.ask(probe);
+        paysFirst ? listener.ask(probe) : payer.ask(Api::Invest::pbuyN);
+        ASSERT_EQ(appWindow()->findAll<Alert>().size(), 2);
+        tap("取消");
+        tap("取消");
+    }
+}
+
 TEST_F(RequestRoad, SendsNothingWithoutANetwork)
 {
     EXPECT_TRUE(env().http->isReachable("localhost"));
     env().http->isReachable = [](const QString&) { return false; };
     listener.ask(probe);
+    listener.ask(other);
 
     EXPECT_TRUE(sees("网络不佳"));
-    EXPECT_THAT(listener.heard, ElementsAre("nothing"));
+    EXPECT_EQ(appWindow()->findAll<Alert>().size(), 1);
+    EXPECT_THAT(listener.heard, ElementsAre("nothing", "nothing"));
     EXPECT_THAT(sent(probe), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "support/AppTest.h"
 
+#include "core/AppDelegateRequestManager.h"
 #include "detail/FinancialDetailVC.h"
 #include "invest/InvestOperateShareView.h"
 #include "platform/WebView.h"
@@ -136,4 +137,16 @@ TEST_F(ClassicDetail, TheCalculatorShowsOnlyTheNewestResult)
     settle();
     EXPECT_FALSE(sees("到期本息(元)"));
     EXPECT_FALSE(onScreen<InvestOperateShareView>());
+}
+
+TEST_F(ClassicDetail, ASilentLoginLeavesTheBarUnderTheCalculator)
+{
+    openProject();
+    tap("收益计算器");
+    AppDelegateRequestManager::shareAppRequestManager().sendLoginRequestMessage();
+    settle();
+    EXPECT_EQ(sent("Invest/pdetail").size(), 2);
+    EXPECT_FALSE(onScreen<InvestOperateShareView>());
+    tap("关闭");
+    EXPECT_TRUE(sees("立即投资"));
 }

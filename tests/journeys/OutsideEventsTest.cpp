@@ -53,6 +53,15 @@ TEST_F(OutsideEvents, APushIsShownInFrontAndRoutedWhenOpened)
     EXPECT_FALSE(sees("推送内容"));
 }
 
+TEST_F(OutsideEvents, TheNoticeThatLaunchedTheAppOpensOnceTheShellIsUp)
+{
+    app().didReceiveRemoteNotification(push("notice", "1"));
+    launch();
+    EXPECT_TRUE(sees("公告详情"));
+    tap("返回");
+    EXPECT_TRUE(sees("发现"));
+}
+
 TEST_F(OutsideEvents, ThePushChannelIsBoundAtStartUnlessSwitchedOff)
 {
     launch();

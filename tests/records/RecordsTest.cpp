@@ -81,6 +81,17 @@ TEST_F(Records, AfterAFailedTabChangeTheNextLoadReplacesTheRows)
     EXPECT_NE(pager.row(0).order_id, first);
 }
 
+TEST_F(Records, AfterAFailedFirstRequestTheListCanBePulled)
+{
+    signIn();
+    service().script("FinancList/ilist", Fault::drop());
+    open(new InvestRecordListVC);
+    ASSERT_TRUE(sees("待回款"));
+    drag(onScreen<TableView>(), {0, 200});
+    EXPECT_TRUE(sees("投资笔数(15)"));
+    EXPECT_FALSE(sees("暂无记录"));
+}
+
 TEST_F(Records, AnEmptyListKeepsItsTabsAndAnUnreadableOneDoesNot)
 {
     signIn(sandbox::lowBalanceMobile);

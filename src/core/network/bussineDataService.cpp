@@ -1,6 +1,7 @@
 #include "core/network/bussineDataService.h"
 
 #include "core/AppDelegateRequestManager.h"
+#include "core/AppLock.h"
 #include "core/Keys.h"
 #include "core/LoginGate.h"
 #include "core/network/FormRequestSerializer.h"
@@ -17,11 +18,22 @@ namespace {
 using Status = HttpServer::Status;
 
 constexpr auto connectionError = "网络连接错误";
+constexpr auto offlineError = "网络不佳";
 constexpr auto timeOutError = "网络连接超时";
 
 void tell(const QString& title, const QString& text = {})
 {
     AlertShowView(title, text, nullptr, 0, "确定").show();
+}
+
+/// Once, however many requests meet the missing network together.
+void tellOffline()
+{
+    post(appWindow(), [] {
+        const auto isUp = [](const Alert* alert) { return alert->title() == offlineError; };
+        if (std::ranges::none_of(appWindow()->findAll<Alert>(), isUp))
+            Alert::tell(offlineError, {});
+    });
 }
 
 /// What a caller asked for; kept for the retry.
@@ -41,8 +53,7 @@ void start(const Request& request);
 
 void sendAutoLoginMessage(const Request& request)
 {
-    const bool hasPattern = defaults().value(Keys::gestureUnlock).toObject().contains(defaults().text(Keys::uid));
-    if (hasPattern) {
+    if (Patterns::has(defaults().text(Keys::uid))) {
         if (env().keychain->login().isComplete() && !defaults().flag(Keys::loginOutActive))
             return AppDelegateRequestManager::shareAppRequestManager().sendLoginRequestMessage();
         defaults().set(Keys::accountLogin, false);
@@ -55,17 +66,49 @@ void sendAutoLoginMessage(const Request& request)
     });
 }
 
-void offerRetry(const QString& title, const Request& request)
-{
-    if (!request.target)
-        return;
-    Alert::ask(request.target->lifetime(), title, {}, {"取消", "重试"}, [request](int button) {
-        if (button == 1)
-            start(request);
-        else
-            request.target->cancelTimeOutAndLinkError();
-    });
-}
+/// The question whether to send failed requests again. It goes, unanswered, with the last of their listeners.
+class RetryAlert : public Alert {
+public:
+    /// Failures of one kind share an alert, but a payment is never sent again on the strength of another's "重试".
+    static void offer(const QString& title, const Request& request)
+    {
+        if (!request.target)
+            return;
+        for (RetryAlert* alert : appWindow()->findAll<RetryAlert>()) {
+            if (alert->title() == title && !movesMoney(request.url)
+                && !movesMoney(alert->m_requests.first().url))
+                return alert->join(request);
+        }
+        auto* alert = new RetryAlert(title);
+        alert->join(request);
+        alert->present();
+    }
+
+private:
+    explicit RetryAlert(const QString& title)
+        : Alert(title, {}, {"取消", "重试"}, [this](int button) { decide(button == 1); })
+    {
+    }
+
+    void join(const Request& request)
+    {
+        m_requests << request;
+        connect(request.target->lifetime(), &QObject::destroyed, this, [this] {
+            if (std::ranges::none_of(m_requests, [](const Request& each) { return bool(each.target); }))
+                remove();
+        });
+    }
+
+    void decide(bool retries) const
+    {
+        for (const Request& request : m_requests) {
+            if (request.target)
+                retries ? start(request) : request.target->cancelTimeOutAndLinkError();
+        }
+    }
+
+    QList<Request> m_requests;
+};
 
 /// One sending of a request. Deleting it drops the answer and removes the overlay.
 class Sending : public QObject {
@@ -131,11 +174,11 @@ private:
     {
         const bool givesUp = request.target && !request.target->allowsRetry();
         if (status == Status::CannotConnect && !givesUp)
-            offerRetry(connectionError, request);
+            RetryAlert::offer(connectionError, request);
         else if (movesMoney(request.url) || givesUp)
             tell(status == Status::TimedOut ? timeOutError : connectionError);
         else if (status == Status::TimedOut)
-            offerRetry(timeOutError, request);
+            RetryAlert::offer(timeOutError, request);
     }
 
     QPointer<View> m_overlay;
@@ -164,7 +207,7 @@ void start(const Request& request)
     if (env().http->isReachable(serviceHost()))
         new Sending(request, &env().shared<Registry>());
     else if (!request.target)
-        tell("网络不佳");
+        tellOffline();
     else // later, like every other outcome: the caller may still be setting itself up
         post(request.target->lifetime(), [request] {
             request.target->netWorkSingalSwing({request.url, request.params});
@@ -175,7 +218,7 @@ void start(const Request& request)
 
 void HttpBackDelegate::netWorkSingalSwing(const Answer& answer)
 {
-    tell("网络不佳");
+    tellOffline();
     requestFailed(answer);
 }
 

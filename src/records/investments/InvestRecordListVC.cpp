@@ -63,6 +63,8 @@ void InvestRecordListVC::requestDidFinished(const Answer& answer)
 void InvestRecordListVC::requestFailed(const Answer& answer)
 {
     investListView->pager.fail(answer);
+    // Before any answer nothing is shown yet, and only the list's tabs and pull-down can ask again.
+    investListView->setVisible(noRecordView->isHidden());
 }
 
 void InvestRecordListVC::investRecordListViewRefreshDataWithRecordType(int tab)

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "platform/Json.h"
+#include "detail/models/RepaylistModel.h"
 
-/// One period of an order's repayment plan.
-struct RefundListModel {
-    Text repay_periods, pri_interest, principal, yield, rest_principal, status, repay_date;
-    JSON_FIELDS(repay_periods, pri_interest, principal, yield, rest_principal, status, repay_date)
-
-    bool isRepaid() const { return status == "已还款" || status == "还款结束"; }
-};
+/// One period of an order's repayment plan, which the service writes like a project's.
+using RefundListModel = RepaylistDataModel;
 
 struct RefundModel {
     std::optional<QList<RefundListModel>> list;

@@ -43,7 +43,7 @@ Label* RefundListCell::addColumn(View* parent, int column, const QFont& font, co
 void RefundListCell::refundListCellAssignValueWithModel(const RefundListModel& period)
 {
     timeLab->setText(StyledText(period.repay_date, Colors::orange).append(periodName(period.repay_periods)));
-    statusLab->setVisible(period.isRepaid());
+    statusLab->setVisible(period.isPaid());
     const QStringList amounts{period.pri_interest, period.principal, period.yield, period.rest_principal};
     for (int column = 0; column < columnCount; ++column)
         m_amounts[column]->setText(amounts[column]);
