@@ -166,3 +166,15 @@ TEST_F(Launch, TheAccountShortcutWaitsForTheUnlock)
     EXPECT_EQ(AppDelegate::shared().tabShell()->selectedIndex(), HomeTabBarController::Account);
     EXPECT_TRUE(sees("发现"));
 }
+
+TEST_F(Launch, WithTheServiceDownOneAlertRetriesEverything)
+{
+    service().setListening(false);
+    launch();
+    EXPECT_THAT(appWindow()->findAll<Alert>(), SizeIs(1));
+    service().setListening(true);
+    tap("重试");
+    EXPECT_FALSE(onScreen<Alert>());
+    for (const char* action : {"AppStats/iGetRMessage", "Public/monthActivityBanner", "MobileVersion/checkUpdate"})
+        EXPECT_THAT(sent(action), SizeIs(1)) << action;
+}

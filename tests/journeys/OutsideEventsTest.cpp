@@ -1,10 +1,12 @@
 #include "support/AppTest.h"
 
 #include "core/AppDelegate.h"
+#include "core/AppLock.h"
 #include "core/HomeTabBarController.h"
 #include "core/Keys.h"
 #include "core/web/SMSWebVC.h"
 #include "platform/Files.h"
+#include "support/EntrySteps.h"
 #include "support/WebSteps.h"
 
 #include <QProcess>
@@ -53,11 +55,17 @@ TEST_F(OutsideEvents, APushIsShownInFrontAndRoutedWhenOpened)
     EXPECT_FALSE(sees("推送内容"));
 }
 
-TEST_F(OutsideEvents, TheNoticeThatLaunchedTheAppOpensOnceTheShellIsUp)
+TEST_F(OutsideEvents, TheNoticeThatLaunchedTheAppOpensBehindTheLock)
 {
-    app().didReceiveRemoteNotification(push("notice", "1"));
+    signIn();
+    Patterns::store(defaults().text(Keys::uid), "1235");
+    quit();
+    app().didReceiveRemoteNotification(push("notice", "1012"));
     launch();
+    EXPECT_FALSE(sees("公告详情"));
+    drawPattern("1235");
     EXPECT_TRUE(sees("公告详情"));
+    EXPECT_TRUE(sees("服务协议修订公告"));
     tap("返回");
     EXPECT_TRUE(sees("发现"));
 }

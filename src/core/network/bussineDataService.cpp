@@ -75,8 +75,7 @@ public:
         if (!request.target)
             return;
         for (RetryAlert* alert : appWindow()->findAll<RetryAlert>()) {
-            if (alert->title() == title && !movesMoney(request.url)
-                && !movesMoney(alert->m_requests.first().url))
+            if (alert->title() == title && !movesMoney(request.url) && !movesMoney(alert->m_requests.first().url))
                 return alert->join(request);
         }
         auto* alert = new RetryAlert(title);
