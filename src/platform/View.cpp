@@ -2,7 +2,45 @@
 
 #include <QGraphicsEffect>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPixmapCache>
+
+#include <cmath>
+
+namespace {
+
+/// Makes a picture's corners clear. Filling a rounded shape anew costs many times as much: Qt hands each such fill to
+/// other threads and waits for them.
+void roundCorners(QPaintDevice& picture, qreal radius)
+{
+    const qreal ratio = picture.devicePixelRatioF();
+    const qreal pixels = std::min({radius * ratio, picture.width() / 2.0, picture.height() / 2.0});
+    const int side = int(std::ceil(pixels));
+    const QString key = "corners:" + QString::number(pixels);
+    QPixmap mask;
+    if (!QPixmapCache::find(key, &mask)) {
+        mask = QPixmap(2 * side, 2 * side);
+        mask.fill(Qt::transparent);
+        QPainter painter(&mask);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.drawRoundedRect(mask.rect(), pixels, pixels);
+        painter.end();
+        QPixmapCache::insert(key, mask);
+    }
+
+    QPainter painter(&picture);
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    for (const int column : {0, 1}) {
+        for (const int row : {0, 1}) {
+            const QPoint corner(column * (picture.width() - side), row * (picture.height() - side));
+            painter.drawPixmap(corner, mask, QRect(column * side, row * side, side, side));
+        }
+    }
+}
+
+} // namespace
 
 /// Draws a view with its subviews as one picture, to fade, scale, turn or round it.
 class ViewEffect : public QGraphicsEffect {
@@ -28,16 +66,8 @@ protected:
         QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
         if (picture.isNull())
             return;
-        if (m_radius > 0) {
-            const QRectF whole({}, picture.deviceIndependentSize());
-            QPainterPath corners;
-            corners.addRect(whole.adjusted(-1, -1, 1, 1));
-            corners.addRoundedRect(whole, m_radius, m_radius);
-            QPainter eraser(&picture);
-            eraser.setRenderHint(QPainter::Antialiasing);
-            eraser.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-            eraser.fillPath(corners, Qt::black);
-        }
+        if (m_radius > 0)
+            roundCorners(picture, m_radius);
         painter->save();
         painter->setOpacity(m_alpha);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, !m_transform.isIdentity());
@@ -436,18 +466,17 @@ void View::paintEvent(QPaintEvent*)
     const qreal radius = std::min({m_cornerRadius, box.width() / 2, box.height() / 2});
 
     if (radius > 0) {
-        // The content is drawn apart and then used as a brush: clipping would leave the corners jagged.
-        QPixmap content((box.size() / pixel).toSize());
+        // The content is drawn apart: clipping would leave the corners jagged.
+        QImage content((box.size() / pixel).toSize(), QImage::Format_ARGB32_Premultiplied);
         content.setDevicePixelRatio(1 / pixel);
-        content.fill(m_background.isValid() ? m_background : Qt::transparent);
+        content.fill(m_background.isValid() ? m_background : QColor(Qt::transparent));
         QPainter inner(&content);
         inner.setRenderHint(QPainter::Antialiasing);
         draw(inner);
         inner.end();
+        roundCorners(content, radius);
+        painter.drawImage(QPoint(), content);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(content);
-        painter.drawRoundedRect(box, radius, radius);
     } else {
         if (m_background.isValid())
             painter.fillRect(box, m_background);
