@@ -11,6 +11,7 @@
 #include "core/ShareManager.h"
 #include "core/launch/LaunchAdvManager.h"
 #include "core/launch/TestView.h"
+#include "platform/HttpClient.h"
 #include "platform/Notifications.h"
 #include "platform/Views.h"
 #include "ui/YCCustomAlertView.h"
@@ -67,6 +68,7 @@ void AppDelegate::didFinishLaunching()
         if (std::exchange(m_lockAwaitsKeychain, false) && !isSignedIn())
             showGestureLock();
     }));
+    after(this, 500ms, [] { env().http->prepare(); });
     after(this, 2s, [this, picture] {
         picture->remove();
         startUp();

@@ -71,9 +71,9 @@ private:
             request.setRawHeader(it.key(), it.value());
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        if (isSecure() && !m_client.m_extraAuthorities.isEmpty()) {
+        if (isSecure() && !m_client.extraAuthorities().isEmpty()) {
             QSslConfiguration tls = request.sslConfiguration();
-            tls.addCaCertificates(m_client.m_extraAuthorities);
+            tls.addCaCertificates(m_client.extraAuthorities());
             request.setSslConfiguration(tls);
         }
 
@@ -185,14 +185,26 @@ private:
 
 HttpClient::HttpClient(const QString& caFile)
     : isReachable(hasRouteTo)
+    , m_caFile(caFile)
 {
-    if (!caFile.isEmpty())
-        m_extraAuthorities = QSslCertificate::fromPath(caFile);
 }
 
 HttpClient::~HttpClient()
 {
     qDeleteAll(QList(m_calls));
+}
+
+void HttpClient::prepare() const
+{
+    QSslConfiguration::defaultConfiguration();
+    extraAuthorities();
+}
+
+const QList<QSslCertificate>& HttpClient::extraAuthorities() const
+{
+    if (!m_extraAuthorities)
+        m_extraAuthorities = m_caFile.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromPath(m_caFile);
+    return *m_extraAuthorities;
 }
 
 QObject* HttpClient::send(const HttpRequest& request, QObject* owner, std::function<void(const HttpResponse&)> done)
@@ -206,7 +218,7 @@ bool HttpClient::extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, c
         return false;
     const auto x509 = [](const QSslCertificate& certificate) { return static_cast<X509*>(certificate.handle()); };
     X509_STORE* store = X509_STORE_new();
-    for (const QSslCertificate& authority : m_extraAuthorities)
+    for (const QSslCertificate& authority : extraAuthorities())
         X509_STORE_add_cert(store, x509(authority));
     STACK_OF(X509)* others = sk_X509_new_null();
     for (const QSslCertificate& certificate : chain)

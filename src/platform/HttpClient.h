@@ -50,6 +50,9 @@ public:
     /// `done` runs once, later. The request is abandoned, silently, with its owner or by deleting the returned object.
     QObject* send(const HttpRequest& request, QObject* owner, std::function<void(const HttpResponse&)> done);
 
+    /// Loads the TLS library and the extra authority now, which the first request would otherwise wait for.
+    void prepare() const;
+
     CookieStore& cookies() { return m_cookies; }
     /// Whether the chain leads to the extra authority and is valid for the host.
     bool extraAuthorityVouchesFor(const QList<QSslCertificate>& chain, const QString& host) const;
@@ -61,7 +64,10 @@ public:
 private:
     class Call;
 
-    QList<QSslCertificate> m_extraAuthorities;
+    const QList<QSslCertificate>& extraAuthorities() const;
+
+    QString m_caFile;
+    mutable std::optional<QList<QSslCertificate>> m_extraAuthorities;
     CookieStore m_cookies;
     QList<Call*> m_calls;
 };

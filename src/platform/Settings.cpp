@@ -1,7 +1,11 @@
 #include "platform/Settings.h"
 
+#include "platform/Files.h"
+
 #include <QFile>
-#include <QSslCertificate>
+#include <QUrl>
+
+#include <openssl/pem.h>
 
 namespace {
 
@@ -20,6 +24,18 @@ void checkAddress(const QString& key, const QString& address, const QStringList&
         throw StartError(QString("%1 is no %2 address: \"%3\"").arg(key, schemes.join(" or "), address));
 }
 
+// Not QSslCertificate: it would load the whole TLS library before the launch picture is up.
+bool holdsCertificate(const QByteArray& text)
+{
+    BIO* source = BIO_new_mem_buf(text.constData(), int(text.size()));
+    unsigned char* bytes = nullptr;
+    long size = 0;
+    const bool isFound = PEM_bytes_read_bio(&bytes, &size, nullptr, PEM_STRING_X509, source, nullptr, nullptr);
+    OPENSSL_free(bytes);
+    BIO_free(source);
+    return isFound;
+}
+
 } // namespace
 
 Settings Settings::load(const QString& userFile)
@@ -32,7 +48,7 @@ Settings Settings::load(const QString& userFile)
     checkAddress("base_url", settings.baseUrl(), {"https"});
     checkAddress("web_url", settings.webUrl(), {"https", "http"});
     const QString authority = settings.value("service/ca_file");
-    if (!authority.isEmpty() && QSslCertificate::fromPath(authority).isEmpty())
+    if (!authority.isEmpty() && !holdsCertificate(readFile(authority)))
         throw StartError("ca_file holds no certificate: " + authority);
     return settings;
 }
