@@ -84,8 +84,15 @@ void NavigationController::slide(ViewController* from, ViewController* to, bool 
     View* page = pageOf(to);
     page->show();
     isPush ? page->raise() : page->lower();
-    if (TabBarController* tabs = tabBarController())
+    const QPointer<TabBarController> tabs = tabBarController();
+    if (tabs)
         tabs->updateTabBar();
+    // A page that leaves room for the tab bar keeps it while one that has none slides over it, or off it.
+    const auto leavesRoom = [this](ViewController* screen) {
+        return screen->view()->frame().bottom() < m_pageArea->frame().height();
+    };
+    const bool carriesTabBar =
+        animated && tabs && oldPage && leavesRoom(isPush ? from : to) && !leavesRoom(isPush ? to : from);
 
     if (isShown()) {
         appWindow()->endEditing();
@@ -93,16 +100,20 @@ void NavigationController::slide(ViewController* from, ViewController* to, bool 
             from->beginAppearance(false, animated);
         to->beginAppearance(true, animated);
     }
-    const auto step = [=](qreal t) {
+    const auto step = [=, this](qreal t) {
         const qreal width = page->frame().width();
         page->setTranslation({width * (1 - t) * (isPush ? 1 : -0.3), 0});
         if (oldPage)
             oldPage->setTranslation({width * t * (isPush ? -0.3 : 1), 0});
+        if (const qreal covered = isPush ? t : 1 - t; carriesTabBar && tabs && tabs->shownChild() == this)
+            tabs->slideTabBar(width * covered * -0.3, width * (1 - covered));
     };
     const auto end = [=, this, from = QPointer(from)] {
         appWindow()->holdTouches(m_pageArea, false);
         if (oldPage)
             oldPage->hide();
+        if (carriesTabBar && tabs)
+            tabs->updateTabBar();
         if (from && from->parent() == &m_leaving)
             from->deleteLater();
         if (from)

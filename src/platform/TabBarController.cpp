@@ -88,8 +88,17 @@ void TabBarController::setSelectedIndex(int index)
 
 void TabBarController::updateTabBar()
 {
+    m_bar->setTranslation({});
+    m_bar->clearMask();
     if (const NavigationController* stack = stackAt(m_selected))
         m_bar->setVisible(stack->showsTabBar());
+}
+
+void TabBarController::slideTabBar(qreal shift, qreal coveredFrom)
+{
+    m_bar->setTranslation({shift, 0});
+    m_bar->setMask(QRect(0, 0, qRound(coveredFrom) - qRound(shift), m_bar->height()));
+    m_bar->show();
 }
 
 QString TabBarController::badge(int index) const

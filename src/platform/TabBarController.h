@@ -32,6 +32,8 @@ public:
     void setBadge(int index, const QString& text);
     /// Shows or hides the bar, as the selected stack's top screen wants.
     void updateTabBar();
+    /// Shows the bar shifted along with the page that it belongs to, up to where another page covers that one.
+    void slideTabBar(qreal shift, qreal coveredFrom);
 
     ViewController* shownChild() const override { return stackAt(m_selected); }
     void viewDidLoad() override;

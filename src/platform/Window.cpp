@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QWindow>
 
 namespace {
@@ -46,6 +47,18 @@ private:
     }
 };
 
+/// Qt hides a password behind "●", which in a Chinese font is as large as a character.
+class AppStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? u'•' : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 /// True once a modal view has been reached.
 bool collectReachable(View* view, QList<View*>& found)
 {
@@ -65,7 +78,7 @@ void setUpApplication()
 {
     QApplication::setApplicationName("corvenna");
     QApplication::setApplicationDisplayName("Corvenna");
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new AppStyle("Fusion"));
     QApplication::setPalette(QPalette(Qt::white));
     QApplication::setFont(systemFont(14));
     QPixmapCache::setCacheLimit(24 * 1024);

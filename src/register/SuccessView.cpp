@@ -20,7 +20,7 @@ SuccessView::SuccessView(const QString& money)
     addText(StyledText("即送满减券一张(满1000减20)").style(1, 6, Colors::orange), 335);
 
     auto* button = add<Button>("我知道了", 15, Colors::grey88);
-    button->pin().top(365).fillX(20).height(40);
+    button->pin().top(screenHeight() > 480 ? 385 : 365).fillX(20).height(40);
     button->setBackgroundColor(Qt::white);
     button->setCornerRadius(4);
     button->setBorder(0.5, Colors::grey88);

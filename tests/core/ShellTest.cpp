@@ -48,6 +48,31 @@ TEST_F(Shell, TheAccountTabNeedsALogin)
     EXPECT_TRUE(defaults().flag(Keys::appSwitchBar));
 }
 
+TEST_F(Shell, TheTabBarSlidesWithItsPage)
+{
+    const auto colorAtBottom = [](int x) {
+        return appWindow()->grab().toImage().scaled(appWindow()->size()).pixelColor(x, appWindow()->height() - 1);
+    };
+    const auto expectBarBesideScreenMidway = [&] {
+        clock->advance(100ms);
+        EXPECT_TRUE(sees("项目"));
+        EXPECT_EQ(colorAtBottom(appWindow()->width() - 1), QColor(Qt::red));
+        EXPECT_EQ(colorAtBottom(0), QColor(Qt::white));
+        settle();
+    };
+    auto* screen = new BaseVC;
+    screen->view()->setBackgroundColor(Qt::red);
+
+    topScreen()->push(screen);
+    expectBarBesideScreenMidway();
+    EXPECT_FALSE(sees("发现"));
+
+    screen->pop();
+    expectBarBesideScreenMidway();
+    tap("项目");
+    EXPECT_TRUE(sees("全部项目"));
+}
+
 TEST_F(Shell, AScreenIsCurrentAgainAfterItsLoginGateAndGoesBackOnce)
 {
     BaseVC* first = open(new BaseVC);

@@ -40,6 +40,19 @@ InvestRecordTableView* showGrid()
     return grid;
 }
 
+InvestRecordListModel preSaleRecord()
+{
+    return {.prj_name = "仓储贷07期",
+                                 .prj_type_display = "Pavix",
+                                 .ctime_show = "2026-03-01",
+                                 .buy_time_show = "2026-03-04",
+                                 .money_show = "5,000.00",
+                                 .time_limit_show = "12个月",
+                                 .profit_show = "5,510.00",
+                                 .status = "1",
+                                 .repay_percent = "0"};
+}
+
 } // namespace
 
 TEST_F(Gallery, InvestRecordVC)
@@ -102,15 +115,7 @@ TEST_F(Gallery, InvestRecordTableView_dimmed)
 TEST_F(Gallery, InvestRecordListYuShouCell)
 {
     View* page = stage("预售投资");
-    InvestRecordListModel record{.prj_name = "仓储贷07期",
-                                 .prj_type_display = "Pavix",
-                                 .ctime_show = "2026-03-01",
-                                 .buy_time_show = "2026-03-04",
-                                 .money_show = "5,000.00",
-                                 .time_limit_show = "12个月",
-                                 .profit_show = "5,510.00",
-                                 .status = "1",
-                                 .repay_percent = "0"};
+    InvestRecordListModel record = preSaleRecord();
     qreal top = 0;
     const auto addCard = [&] {
         auto* card = page->add<InvestRecordListYuShouCell>();
@@ -128,8 +133,10 @@ TEST_F(Gallery, InvestRecordListYuShouCell)
 TEST_F(Gallery, InvestRecordListYuShouCell_tip)
 {
     auto* card = stage("预售投资")->add<InvestRecordListYuShouCell>();
-    card->setFrame(0, 0, screenWidth(), 143);
-    card->investYuShouCellReloadWithModle({.prj_type_display = "Pavix", .icon_activity = "1"}, true);
+    InvestRecordListModel record = preSaleRecord();
+    record.icon_activity = "1";
+    card->setFrame(0, 0, screenWidth(), card->heightFor(record));
+    card->investYuShouCellReloadWithModle(record, true);
     tap("综合收益说明");
 }
 

@@ -208,10 +208,10 @@ void ProductBaseInfoView::showRewardRate(const FinancialDetailModel& model, View
     auto* bubble = m_top->add<ImageView>(model.is_float ? "PrjDetailMSg" : "iOS详情疑问-点开", ContentMode::AspectFit);
     bubble->hide();
     if (model.is_float) {
-        bubble->pin().above(tip).right(tip->rightEdge()).size(150, 25);
+        bubble->pin().above(tip).centerXOn(tip).size(150, 25);
         reward->onTap = [this] { GoOtherView(); };
     } else {
-        bubble->pin().above(tip).right(tip->rightEdge() + 8).size(133, 23.5);
+        bubble->pin().above(tip).centerXOn(tip).size(133, 23.5);
         auto* words = bubble->add<Label>("借款收益率+平台奖励收益", 10, tipColor, Qt::AlignHCenter);
         words->setShrinksToFit(true);
         words->pin().fillX().top(2).height(16);

@@ -7,6 +7,11 @@ namespace {
 constexpr qreal headingHeight = 29;
 const QColor dimGrey = Colors::grey(163);
 
+qreal widthOf(const InvestRecordTableView::Column& column)
+{
+    return std::floor(scaled(column.width));
+}
+
 } // namespace
 
 InvestRecordTableView::InvestRecordTableView()
@@ -38,7 +43,7 @@ void InvestRecordTableView::setTitleArray(const QList<Column>& columns)
     m_titleRow->removeSubviews();
     qreal x = 10;
     for (const Column& column : columns) {
-        const qreal width = std::floor(scaled(column.width));
+        const qreal width = widthOf(column);
         auto* label = m_titleRow->add<Label>(column.heading, boldFont(14));
         label->setNumberOfLines(2);
         label->setFrame(x, 0, width, headingHeight);
@@ -68,8 +73,8 @@ TableCell* InvestRecordTableView::cellFor(int row)
     for (qsizetype column = 0; column < titleArray.size(); ++column) {
         auto* label = cell->add<Label>(dataArray.value(column).value(row), column < 3 ? 13 : 17);
         label->setNumberOfLines(0);
-        label->pin().left(x).width(titleArray[column].width).fillY();
-        x += titleArray[column].width;
+        label->pin().left(x).width(widthOf(titleArray[column])).fillY();
+        x += widthOf(titleArray[column]);
     }
     if (!ifShowBackgroundView)
         cell->add<ImageView>("menuViewLine")->pin().fillX().bottom().height(1);

@@ -15,7 +15,7 @@ void ChangeNameViewController::viewDidLoad()
         ->pin()
         .after(icon, 4)
         .centerYOn(icon);
-    addButton("保存", {.gap = 30, .margin = 10, .height = 40}, [=, this] {
+    addButton("保存", {.gap = 42, .margin = 10, .height = 40}, [=, this] {
         if (name->require("请输入昵称"))
             submit(Api::User::editUname, {{"username", name->text()}});
     });
