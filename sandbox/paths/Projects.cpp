@@ -174,6 +174,11 @@ Reply information(Call& call)
                            pair("项目期限", project.term.text()),
                            pair("还款方式", project.repayWayText()),
                            pair("开标时间", timeText(project.opensAt))};
+    const QString description = business["description"].toString()
+        + QString("\n本次借款%1元，期限%2，还款方式为%3。募集完成后，资金由存管银行直接划入借款方的账户。")
+              .arg(grouped(project.demand), project.term.text(), project.repayWayText())
+        + "\n借款存续期间，平台按月跟踪借款方的经营情况和资金用途，如有重大变化，将及时向出借人披露。"
+          "\n预期收益不代表实际收益，请根据自身的风险承受能力谨慎投资。";
     QJsonArray extension{group("风控审核", business["review"])};
     if (const Project* parent = call.world.findProject(project.parentId))
         extension.prepend(
@@ -181,7 +186,7 @@ Reply information(Call& call)
 
     return Reply::ok(QJsonObject{{"base_info", facts},
                                  {"prj_attribute_tips", "本项目由担保机构提供全额本息担保"},
-                                 {"base_dscr", pair("项目描述", business["description"])},
+                                 {"base_dscr", pair("项目描述", description)},
                                  {"borrower", QJsonArray{group("借款方信息", business["borrower"])}},
                                  {"fund_info", QJsonArray{group("资金运用", business["funds"])}},
                                  {"extension", extension},
