@@ -90,6 +90,7 @@ bool TextField::isSecure() const
 void TextField::setSecure(bool secure)
 {
     editor()->setEchoMode(secure ? QLineEdit::Password : QLineEdit::Normal);
+    editingChanged();
 }
 
 void TextField::setKeyboard(Keyboard keyboard)
@@ -130,6 +131,11 @@ void TextField::editingChanged()
     if (m_clearButton)
         m_clearButton->setVisible(canClear);
     editor()->setTextMargins(m_padding + QMargins(0, 0, canClear ? clearButtonWidth : 0, 0));
+
+    // The font gives each dot of a password the width of a Chinese character.
+    QFont font = editor()->font();
+    font.setLetterSpacing(QFont::PercentageSpacing, isSecure() && !text().isEmpty() ? 55 : 100);
+    editor()->setFont(font);
 }
 
 QString TextField::shownText() const

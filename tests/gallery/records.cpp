@@ -43,14 +43,14 @@ InvestRecordTableView* showGrid()
 InvestRecordListModel preSaleRecord()
 {
     return {.prj_name = "仓储贷07期",
-                                 .prj_type_display = "Pavix",
-                                 .ctime_show = "2026-03-01",
-                                 .buy_time_show = "2026-03-04",
-                                 .money_show = "5,000.00",
-                                 .time_limit_show = "12个月",
-                                 .profit_show = "5,510.00",
-                                 .status = "1",
-                                 .repay_percent = "0"};
+            .prj_type_display = "Pavix",
+            .ctime_show = "2026-03-01",
+            .buy_time_show = "2026-03-04",
+            .money_show = "5,000.00",
+            .time_limit_show = "12个月",
+            .profit_show = "5,510.00",
+            .status = "1",
+            .repay_percent = "0"};
 }
 
 } // namespace
