@@ -53,7 +53,10 @@ public:
     {
         m_client.m_calls << this;
         m_deadline.start(request.timeout, [this] { end({Error::TimedOut}); });
-        connectAndSend();
+        if (const auto response = m_client.standIn ? m_client.standIn(request) : std::nullopt)
+            end(*response);
+        else
+            connectAndSend();
     }
 
     ~Call() override { hangUp(); }

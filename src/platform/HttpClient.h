@@ -60,6 +60,8 @@ public:
 
     /// Whether there is any network on which the host could lie. Loopback always is reachable.
     std::function<bool(const QString& host)> isReachable;
+    /// When set, it is asked before the network is, and may give the response itself.
+    std::function<std::optional<HttpResponse>(const HttpRequest&)> standIn;
 
 private:
     class Call;

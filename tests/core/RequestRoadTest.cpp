@@ -8,7 +8,6 @@
 #include "core/network/GzipCompressor.h"
 #include "core/network/PassCipher.h"
 
-#include <QLoggingCategory>
 
 using namespace testing;
 
@@ -333,7 +332,6 @@ TEST_F(RequestRoad, WithAPatternALostSessionIsRestoredSilentlyUnlessTheUserLogge
 
 TEST_F(RequestRoad, LogsNoValues)
 {
-    QLoggingCategory::setFilterRules("corvenna.*.debug=true");
     service().script(probe, accepted("secret"));
     listener.ask(probe, {{"cash_pwd", "secret"}}, false);
 

@@ -1,7 +1,10 @@
 #include "support/AppTest.h"
 
 #include "AppRoutes.h"
+#include "support/Secrets.h"
 
+#include <QLoggingCategory>
+#include <QStandardPaths>
 #include <QTimeZone>
 
 #include <mutex>
@@ -66,9 +69,11 @@ void AppTest::SetUp()
 {
     running = this;
     qInstallMessageHandler(collect);
+    QLoggingCategory::setFilterRules("default.debug=true\ncorvenna.*.debug=true");
     clock = std::make_shared<ManualClock>(QDateTime({2026, 6, 15}, {10, 0}, QTimeZone("Asia/Shanghai")));
     server = std::make_unique<sandbox::Sandbox>(
         sandbox::Sandbox::Options{.stateDir = folder.filePath("sandbox"), .clock = [this] { return clock->now(); }});
+    Secrets::watch(*server);
     makeEnvironment();
 }
 
@@ -92,6 +97,10 @@ void AppTest::quit()
 void AppTest::TearDown()
 {
     m_environment.reset();
+    const QStringList folders{folder.filePath("app"), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                              QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+    for (const QString& leak : Secrets::leaks(*server, logLines, folders))
+        ADD_FAILURE() << leak;
     server.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qInstallMessageHandler(nullptr);

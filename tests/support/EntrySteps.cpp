@@ -4,6 +4,7 @@
 #include "platform/TableView.h"
 #include "signin/LoginView.h"
 #include "signin/lock/PatternPad.h"
+#include "support/Secrets.h"
 
 void signInThroughScreens(const QString& account, const QString& password)
 {
@@ -40,6 +41,7 @@ void drawPattern(const QString& points)
     const auto* pad = onScreen<PatternPad>();
     if (!pad)
         throw std::runtime_error(("There is no pattern pad\nOn screen: " + visibleTexts().join(" | ")).toStdString());
+    Secrets::add(points);
     QList<QPointF> way;
     for (const QChar point : points)
         way << pad->mapTo(appWindow(), pad->centerOf(point.digitValue()));
