@@ -134,7 +134,7 @@ void TextField::editingChanged()
 
     // The font gives each dot of a password the width of a Chinese character.
     QFont font = editor()->font();
-    font.setLetterSpacing(QFont::PercentageSpacing, isSecure() && !text().isEmpty() ? 55 : 100);
+    font.setLetterSpacing(QFont::PercentageSpacing, isSecure() && !text().isEmpty() ? 75 : 100);
     editor()->setFont(font);
 }
 

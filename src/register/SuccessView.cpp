@@ -16,11 +16,11 @@ SuccessView::SuccessView(const QString& money)
     };
     addText(StyledText(money + "元", Colors::orange).append("体验金已经发到您的账户"), 205);
     addText("请在账户下体验金应用中查看!", 235);
-    addText("首次完成充值(注册完成后48小时内)≥1000元,", 305);
-    addText(StyledText("即送满减券一张(满1000减20)").style(1, 6, Colors::orange), 335);
+    addText("首次完成充值(注册完成后48小时内)≥1000元,", 290);
+    addText(StyledText("即送满减券一张(满1000减20)").style(1, 6, Colors::orange), 320);
 
     auto* button = add<Button>("我知道了", 15, Colors::grey88);
-    button->pin().top(screenHeight() > 480 ? 385 : 365).fillX(20).height(40);
+    button->pin().top(365).fillX(20).height(40);
     button->setBackgroundColor(Qt::white);
     button->setCornerRadius(4);
     button->setBorder(0.5, Colors::grey88);
