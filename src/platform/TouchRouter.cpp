@@ -8,6 +8,7 @@
 namespace {
 
 constexpr qreal dragThreshold = 8;
+constexpr qreal tapReach = 40;
 constexpr Duration velocityWindow = 100ms;
 
 bool isUnder(const View* view, const QWidget* window, QPointF position)
@@ -127,6 +128,9 @@ bool TouchRouter::move(QPointF position)
             }
         }
     }
+    // A swipe that nothing follows is no tap either.
+    if ((position - m_start).manhattanLength() > tapReach)
+        cancelTap();
     if (m_dragged)
         m_dragged->dragMoved(dragFor(m_dragged, position));
     else if (m_tapped)

@@ -270,6 +270,15 @@ TEST_F(RequestRoad, MoneyMovesAtMostOnce)
     }
 }
 
+TEST_F(RequestRoad, APaymentsOutcomeIsToldAlsoWhenItsScreenHasGone)
+{
+    service().script(Api::FastCash::doAddCash, hanging());
+    std::make_unique<Recorder>()->ask(Api::FastCash::doAddCash);
+    service().release();
+    settle();
+    EXPECT_TRUE(sees("交易成功"));
+}
+
 TEST_F(RequestRoad, MoneyMayBeRetriedWhereNoConnectionWasMade)
 {
     service().setListening(false);

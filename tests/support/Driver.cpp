@@ -295,7 +295,12 @@ void tapAt(QPointF windowPoint)
 
 void doubleTap(const QString& name)
 {
-    mouse(QTest::MouseDClick, middleOf(findView(name)));
+    doubleTap(findView(name));
+}
+
+void doubleTap(View* view)
+{
+    mouse(QTest::MouseDClick, middleOf(view));
     settle();
 }
 

@@ -72,6 +72,7 @@ void tap(View* view);
 void tapAt(QPointF windowPoint);
 /// Two taps with nothing in between, not even the next answer.
 void doubleTap(const QString& name);
+void doubleTap(View* view);
 /// Replaces a field's text.
 void type(const QString& field, const QString& text);
 /// To whatever hears the keys: the focused field or an on-screen keypad. Text beyond ASCII goes by the input method.

@@ -165,6 +165,8 @@ private:
             explain(status);
         if (request.target)
             answer.isSuccess() ? request.target->requestDidFinished(answer) : request.target->requestFailed(answer);
+        else if (movesMoney(request.url) && answer.wasReceived) // the screen has gone, but the user must still know
+            tell({}, !answer.MSG.isEmpty() ? answer.MSG : answer.isSuccess() ? "交易成功" : "交易失败");
         if (!envelope.judgeAppIsLogin() && !request.goesTo(Api::Auth::login) && !request.goesTo(Api::Push::saveId))
             sendAutoLoginMessage(request);
     }
@@ -172,7 +174,7 @@ private:
     void explain(Status status) const
     {
         const bool givesUp = request.target && !request.target->allowsRetry();
-        if (status == Status::CannotConnect && !givesUp)
+        if (status == Status::CannotConnect && request.target && !givesUp)
             RetryAlert::offer(connectionError, request);
         else if (movesMoney(request.url) || givesUp)
             tell(status == Status::TimedOut ? timeOutError : connectionError);
