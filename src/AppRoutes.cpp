@@ -33,7 +33,7 @@
 
 void fillRoutes()
 {
-    [[maybe_unused]] Routes& to = routes();
+    Routes& to = routes();
 
     // core
     to.discoverTab = [] {

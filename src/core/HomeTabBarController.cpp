@@ -10,7 +10,7 @@ void HomeTabBarController::viewDidLoad()
 {
     TabBarController::viewDidLoad();
     const auto add = [this](const Route<>& route, const TabBarItem& item) {
-        ViewController* root = route ? route() : new ViewController;
+        ViewController* root = route();
         addTab(root, item, Colors::orange);
         return root;
     };

@@ -45,7 +45,8 @@ public:
             const LedgerEntry& entry = world().ledger[m_checked];
             if (entry.amount >= 0 && entry.kind != LedgerEntry::Liquidation)
                 continue;
-            EXPECT_TRUE(movesMoney(m_lastPath) && !kinds.contains(entry.kind)) << entry.remark << " after " << m_lastPath;
+            EXPECT_TRUE(movesMoney(m_lastPath) && !kinds.contains(entry.kind))
+                << entry.remark << " after " << m_lastPath;
             kinds << entry.kind;
             ++movements;
         }
@@ -141,8 +142,9 @@ protected:
         const bool isField = dynamic_cast<TextInput*>(control);
         chance(10) ? doubleTap(control) : tap(control);
         if (isField || chance(5)) {
-            typeKeys(oneOf<QString>({"100", "1000", "1000", "2000", "8", "0.5.", "99999999999999999999", "文字",
-                                     sandbox::demoMobile, sandbox::demoPassword, world().lastSmsCode, world().lastCaptcha}));
+            typeKeys(
+                oneOf<QString>({"100", "1000", "1000", "2000", "8", "0.5.", "99999999999999999999", "文字",
+                                sandbox::demoMobile, sandbox::demoPassword, world().lastSmsCode, world().lastCaptcha}));
         }
     }
 
