@@ -2,6 +2,7 @@
 
 #include "Tools/BaseTools/Tools.h"
 #include "Tools/Colors.h"
+#include "core/ServiceTelephone.h"
 #include "ui/ButtonStyles.h"
 
 namespace {
@@ -103,8 +104,7 @@ void JoinCompanyDealView::addContact()
     auto* invitation =
         m_contact->add<Label>("企业申请加入Kelvo付计划，请拨打电话进行人工审核", 12, textGrey, Qt::AlignHCenter);
     invitation->pin().fillX().top((tall(110) - 110) / 5 + 2).height(20);
-    auto* telephone =
-        m_contact->add<Label>(env().settings.value("contact/telephone"), 18, telephoneAmber, Qt::AlignHCenter);
+    auto* telephone = m_contact->add<Label>(ServiceTelephone::number(), 18, telephoneAmber, Qt::AlignHCenter);
     telephone->pin().fillX().below(invitation).height(20);
     View* line = m_contact->addLine(Colors::grey(227));
     line->pin().fillX(10).below(telephone, 5);
