@@ -74,11 +74,6 @@ private:
             request.setRawHeader(it.key(), it.value());
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-        if (isSecure() && !m_client.extraAuthorities().isEmpty()) {
-            QSslConfiguration tls = request.sslConfiguration();
-            tls.addCaCertificates(m_client.extraAuthorities());
-            request.setSslConfiguration(tls);
-        }
 
         // A manager of its own has no kept-alive connection on which a request could be repeated unseen.
         auto* manager = new QNetworkAccessManager(this);
@@ -89,8 +84,10 @@ private:
         m_connections = 0;
         m_reply = m_request.method == "GET" ? manager->get(request)
                                             : manager->sendCustomRequest(request, m_request.method, m_request.body);
+        // The extra authority is asked only here: given to Qt, it would take the place of the system's.
         connect(m_reply, &QNetworkReply::sslErrors, this, [this] {
-            if (trustsPeer(false))
+            const QList<QSslCertificate> chain = m_reply->sslConfiguration().peerCertificateChain();
+            if (trustsPeer(m_client.extraAuthorityVouchesFor(chain, m_request.url.host())))
                 m_reply->ignoreSslErrors();
         });
         connect(m_reply, &QNetworkReply::encrypted, this, [this] { connected(); });
