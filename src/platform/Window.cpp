@@ -83,8 +83,8 @@ void setUpApplication()
     QApplication::setFont(systemFont(14));
     QPixmapCache::setCacheLimit(24 * 1024);
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-        // The web engine's own objects come without type information.
-        View* view = object && object->isWidgetType() ? dynamic_cast<View*>(object) : nullptr;
+        // The web engine's own objects come without type information, so Qt picks out the widgets first.
+        View* view = dynamic_cast<View*>(QWidget::staticMetaObject.cast(object));
         // Not isWindow(): a view that is named before it is added is asked for while it has no parent.
         return view && !dynamic_cast<Window*>(view) ? new AccessibleView(view) : nullptr;
     });
