@@ -33,6 +33,7 @@ protected:
 TEST_F(Liquidation, ALoanIsPublishedFundedAndPaidOut)
 {
     openLiquidationForm();
+    EXPECT_TRUE(sees("将您通过Corvenna持有的资产（"));
     type("变现利率", "8.5");
     type("变现金额", "1000");
     tap("确定");

@@ -161,6 +161,7 @@ TEST_F(FinancialGold, WithoutASummaryOnlyTheListsAndRulesOpen)
     tap("规则");
     EXPECT_TRUE(showsPage("tyjSqa"));
     EXPECT_EQ(inPage("location.hash"), "#/tyjSqa?device=1&deviceId=" + env().device.advertisingId);
+    EXPECT_EQ(topScreen()->title(), "Corvenna");
 }
 
 TEST_F(FinancialGold, TheListsSkipNoPageAndEndAtTheLast)

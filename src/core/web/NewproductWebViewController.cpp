@@ -16,8 +16,7 @@
 namespace {
 
 constexpr auto historyTitle = "历史流水记录";
-constexpr auto shareTitle = "XXX";
-constexpr auto shareImage = "XXX";
+constexpr auto shareTitle = "Corvenna";
 /// What a page gets to draw itself before a script is run in it.
 constexpr Duration drawingTime = 500ms;
 
@@ -221,15 +220,14 @@ bool NewproductWebViewController::share(const Navigation& navigation)
     const QString& head = navigation.contentHead;
     const QString& text = navigation.contentText;
     if (navigation.segment == "fenxiang") {
-        const QString advert = "XXX手机APP全新发布 ，13%~15% 高收益产品限量抢 ，充值抽奖100%中奖！";
-        ShareManager::fenxiangcaidanWithContent(advert + ' ' + env().settings.value("store/url"), shareImage,
-                                                shareTitle);
+        const QString advert = "Corvenna手机APP全新发布 ，13%~15% 高收益产品限量抢 ，充值抽奖100%中奖！";
+        ShareManager::fenxiangcaidanWithContent(advert + ' ' + env().settings.value("store/url"), {}, shareTitle);
     } else if (head.endsWith("weibo")) {
         ShareManager::OneshareWithContent(text, shareTitle, ShareService::SinaWeibo);
     } else if (head.endsWith("weixin")) {
         ShareManager::OneshareWithContent(text, shareTitle, ShareService::WeChatSession);
     } else if (head.endsWith("toShare")) {
-        ShareManager::fenxiangcaidanWithContent(text, shareImage, shareTitle);
+        ShareManager::fenxiangcaidanWithContent(text, {}, shareTitle);
     } else if (head.endsWith("toNewShare")) {
         if (const QStringList pieces = text.split("&content="); pieces.size() >= 3)
             ShareManager::fenxiangcaidanWithContent(pieces[1], pieces.last(), pieces[0], pieces[2]);

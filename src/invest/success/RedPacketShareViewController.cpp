@@ -14,7 +14,7 @@ RedPacketShareViewController::RedPacketShareViewController(const QString& url, c
 void RedPacketShareViewController::viewDidLoad()
 {
     BaseVC::viewDidLoad();
-    setTitle("XXX");
+    setTitle("Corvenna");
     m_webView = view()->add<WebView>();
     m_webView->pin().fill();
     m_webView->shouldStartLoad = [this](const QUrl& url) { return shouldStartLoad(url); };

@@ -77,7 +77,7 @@ void NewsInfoViewController::requestDidFinished(const Answer& answer)
 {
     if (answer.busineCode == Api::Share::getNews) {
         if (answer.backData.isString())
-            ShareManager::fenxiangcaidanWithContent(answer.backData.toString(), "XXX", "XXX");
+            ShareManager::fenxiangcaidanWithContent(answer.backData.toString(), {}, "Corvenna");
     } else if (answer.params["news_id"] == m_wantedId) {
         news_id = m_wantedId;
         showArticle(answer.backData);

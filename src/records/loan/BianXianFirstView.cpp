@@ -44,7 +44,7 @@ View* BianXianFirstView::addIntroduction()
 {
     View* band = add(RecordColors::page);
     titleTipLab =
-        band->add<Label>("将您通过XXX持有的资产作为权益保障发布借款，从而提前变现", 12, RecordColors::caption);
+        band->add<Label>("将您通过Corvenna持有的资产作为权益保障发布借款，从而提前变现", 12, RecordColors::caption);
     titleTipLab->setNumberOfLines(0);
     titleTipLab->setLineSpacing(3);
     titleTipLab->pin().fillX(10).top(9);
@@ -92,7 +92,7 @@ View* BianXianFirstView::addMaximum(View* above)
 
 void BianXianFirstView::bianXianFirstViewAssignValueWithModel(const BianXianFirstModel& model)
 {
-    titleTipLab->setText(StyledText("将您通过XXX持有的资产")
+    titleTipLab->setText(StyledText("将您通过Corvenna持有的资产")
                              .append(QString("（%1）").arg(model.original_show_prj_name), QColor(253, 154, 9))
                              .append("作为权益保障发布借款，从而提前变现！"));
     rateTextField->setText(model.balance_rate.decimal().toFixed(2));

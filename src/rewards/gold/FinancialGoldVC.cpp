@@ -57,7 +57,7 @@ void FinancialGoldVC::financialGoldViewCellDidSelectedWithIndexPath(IndexPath pa
 void FinancialGoldVC::checkRules()
 {
     const QString address = webPageUrl("#/tyjSqa") + "?device=1&deviceId=" + percentEncoded(Tools::getIdfa());
-    push(new NewproductWebViewController("XXX", address));
+    push(new NewproductWebViewController("Corvenna", address));
 }
 
 void FinancialGoldVC::goToDetails()
