@@ -81,7 +81,9 @@ void NewFinancingViewController::addProject(View* content)
     mark->setCornerRadius(1.5);
     mark->pin().size(3, 14).left().centerY();
     m_heading->add<Label>("精选推荐", boldFont(15), Colors::grey33)->pin().after(mark, 7).centerY();
-    m_heading->add<ImageView>("platform_arrow")->pin().right(2).centerY();
+    m_headingArrow = m_heading->add<ImageView>("platform_arrow");
+    m_headingArrow->pin().right(2).centerY();
+    m_headingArrow->hide();
     m_heading->setAccessibleName("精选推荐");
     m_heading->onTap = [this] { openRecommendPage(); };
 
@@ -174,6 +176,7 @@ void NewFinancingViewController::showProject(const ProjectPage& page)
     if (hasProject)
         m_card->fill(*found);
     m_card->setVisible(hasProject);
+    m_headingArrow->setVisible(hasProject);
     m_noProject->setVisible(!hasProject);
     m_noProject->setText("新项目即将上线，敬请期待");
 }

@@ -47,6 +47,8 @@ private:
     SwipeLoadListView* m_page = nullptr;
     bool m_hasBanners = false;
     View* m_heading = nullptr;
+    /// Shown while there is a project to recommend.
+    ImageView* m_headingArrow = nullptr;
     ProjectCard* m_card = nullptr;
     Label* m_noProject = nullptr;
 };
