@@ -42,7 +42,6 @@ void HomeBannerView::replaceBanner(const QList<BrennBanner>& banners)
         m_banner->remove();
     m_banner = add<BrennBannerView>(banners, "home_banner");
     m_banner->pin().fill();
-    m_banner->setBannerPageIndicatorTintColors(Colors::white(0.35f), Qt::white);
     m_banner->delegate = static_cast<BrennBannerDelegate*>(this);
     m_banner->show();
 }
