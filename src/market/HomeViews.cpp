@@ -1,7 +1,56 @@
 #include "market/HomeViews.h"
 
 #include "Tools/Colors.h"
+#include "core/network/bussineDataService.h"
 #include "platform/Views.h"
+
+namespace {
+
+QString bannerPath()
+{
+    return env().settings.value("service/banner_path");
+}
+
+} // namespace
+
+HomeBannerView::HomeBannerView()
+{
+    pin().size(screenWidth(), std::round(screenWidth() * 0.4));
+    replaceBanner({});
+}
+
+void HomeBannerView::askForBanners(HttpBackDelegate* listener)
+{
+    const QString path = bannerPath();
+    if (!path.isEmpty() && !bussineDataService::isUnderWay(path, listener))
+        bussineDataService::sharedDataService().startHttpRequest({}, path, false, {}, false, listener);
+}
+
+bool HomeBannerView::isBannerAnswer(const Answer& answer)
+{
+    return !bannerPath().isEmpty() && answer.busineCode == bannerPath();
+}
+
+void HomeBannerView::showBanners(const QJsonValue& backData)
+{
+    replaceBanner(BrennBanner::listFrom(backData));
+}
+
+void HomeBannerView::replaceBanner(const QList<BrennBanner>& banners)
+{
+    if (m_banner)
+        m_banner->remove();
+    m_banner = add<BrennBannerView>(banners, "home_banner");
+    m_banner->pin().fill();
+    m_banner->delegate = static_cast<BrennBannerDelegate*>(this);
+    m_banner->show();
+}
+
+void HomeBannerView::clickWithBannerObj(const BrennBanner& banner)
+{
+    if (!QString(banner.bannerLink).isEmpty())
+        notify(onOpen, QString(banner.bannerTitle), QString(banner.bannerLink));
+}
 
 NewFinancingTabPointView::NewFinancingTabPointView()
     : View(Qt::white)

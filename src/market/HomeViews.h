@@ -1,9 +1,34 @@
 #pragma once
 
-#include "platform/View.h"
+#include "ui/BrennBannerView.h"
 
+struct Answer;
+class HttpBackDelegate;
 class ImageView;
 class Label;
+
+/// The banners at the top of the home tab and of the recommend page. Until they arrive, and without any, it shows a
+/// picture of our own. Each answer puts a new strip in place of the old one.
+class HomeBannerView : public View, public BrennBannerDelegate {
+public:
+    HomeBannerView();
+
+    /// Asks for the banners, unless the app has no address for them or is asking already.
+    static void askForBanners(HttpBackDelegate* listener);
+    static bool isBannerAnswer(const Answer& answer);
+
+    void showBanners(const QJsonValue& backData);
+    BrennBannerView* banner() const { return m_banner; }
+
+    /// With the banner's title and link, which is never empty.
+    std::function<void(const QString& title, const QString& link)> onOpen;
+
+private:
+    void clickWithBannerObj(const BrennBanner& banner) override;
+    void replaceBanner(const QList<BrennBanner>& banners);
+
+    BrennBannerView* m_banner = nullptr;
+};
 
 /// The home tab's row of icons.
 class NewFinancingTabPointView : public View {

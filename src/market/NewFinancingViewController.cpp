@@ -6,6 +6,7 @@
 #include "core/Routes.h"
 #include "core/web/NewproductWebViewController.h"
 #include "market/ProjectViews.h"
+#include "market/RecommendViewController.h"
 
 namespace {
 
@@ -14,11 +15,6 @@ constexpr qreal margin = 8;
 NumberOfNotificationsManager& unread()
 {
     return NumberOfNotificationsManager::shareNumberOfNotificationsManager();
-}
-
-QSizeF bannerSize()
-{
-    return {screenWidth(), std::round(screenWidth() * 0.4)};
 }
 
 } // namespace
@@ -53,22 +49,19 @@ void NewFinancingViewController::viewWillAppear(bool animated)
         m_card->replayRing();
     defaults().set(Keys::appSwitchBar, false);
 
-    if (m_banners.isEmpty())
-        askForBanners();
+    if (!m_hasBanners)
+        HomeBannerView::askForBanners(this);
     askForProjects();
 }
 
 void NewFinancingViewController::addTop(View* content)
 {
-    auto* builtIn = content->add<ImageView>("home_banner", ContentMode::AspectFill);
-    builtIn->pin().left().top().size(bannerSize());
-    m_carousel = content->add<CycleCarouslView>();
-    m_carousel->delegate = this;
-    m_carousel->pin().matchX(builtIn).matchY(builtIn);
-    m_carousel->hide();
+    bannerView = content->add<HomeBannerView>();
+    bannerView->pin().left().top();
+    bannerView->onOpen = [this](const QString& title, const QString& link) { openPage(title, link); };
 
     tabPointView1 = content->add<NewFinancingTabPointView>();
-    tabPointView1->pin().fillX().below(builtIn);
+    tabPointView1->pin().fillX().below(bannerView);
     tabPointView1->onEntry = [this](NewFinancingTabPointView::Entry entry) { openEntry(entry); };
 
     publicNoticeView = content->add<RecommendPublicNoticeView>();
@@ -88,6 +81,11 @@ void NewFinancingViewController::addProject(View* content)
     mark->setCornerRadius(1.5);
     mark->pin().size(3, 14).left().centerY();
     m_heading->add<Label>("精选推荐", boldFont(15), Colors::grey33)->pin().after(mark, 7).centerY();
+    m_headingArrow = m_heading->add<ImageView>("platform_arrow");
+    m_headingArrow->pin().right(2).centerY();
+    m_headingArrow->hide();
+    m_heading->setAccessibleName("精选推荐");
+    m_heading->onTap = [this] { openRecommendPage(); };
 
     m_card = content->add<ProjectCard>(ProjectCard::Style::Featured);
     m_card->pin().fillX(margin).below(m_heading);
@@ -129,15 +127,8 @@ void NewFinancingViewController::setHotActivityDotHidden(bool hidden)
 
 void NewFinancingViewController::pullingTableViewDidStartRefreshing(SwipeLoadListView*)
 {
-    askForBanners();
+    HomeBannerView::askForBanners(this);
     askForProjects();
-}
-
-void NewFinancingViewController::askForBanners()
-{
-    const QString path = env().settings.value("service/banner_path");
-    if (!path.isEmpty() && !bussineDataService::isUnderWay(path, this))
-        bussineDataService::sharedDataService().startHttpRequest({}, path, false, {}, false, this);
 }
 
 void NewFinancingViewController::askForProjects()
@@ -150,8 +141,10 @@ void NewFinancingViewController::askForProjects()
 
 void NewFinancingViewController::requestDidFinished(const Answer& answer)
 {
-    if (answer.busineCode != Api::Invest::plist)
-        return showBanners(fromJson<QList<BannerModel>>(answer.backData));
+    if (HomeBannerView::isBannerAnswer(answer)) {
+        m_hasBanners = true;
+        return bannerView->showBanners(answer.backData);
+    }
     m_page->tableViewDidFinishedLoading();
     showProject(fromJson<ProjectPage>(answer.backData));
 }
@@ -172,24 +165,6 @@ void NewFinancingViewController::netWorkSingalSwing(const Answer& answer)
         requestFailed(answer);
 }
 
-void NewFinancingViewController::showBanners(const QList<BannerModel>& banners)
-{
-    m_banners = banners;
-    m_banners.removeIf([](const BannerModel& banner) { return banner.pictureUrl().isEmpty(); });
-    m_carousel->setVisible(!m_banners.isEmpty());
-    QStringList pictures;
-    for (const BannerModel& banner : std::as_const(m_banners))
-        pictures << banner.pictureUrl();
-    m_carousel->reloadCarouslView({.itemWidth = bannerSize().width(),
-                                   .itemHeight = bannerSize().height(),
-                                   .itemCarouslList = pictures,
-                                   .dataItemType = CycleCarouslViewManager::ItemType::Addresses,
-                                   .autoTime = 4s,
-                                   .infiniteLoop = pictures.size() > 1,
-                                   .dotColor = Qt::white,
-                                   .placeholderImage = "home_banner"});
-}
-
 void NewFinancingViewController::showProject(const ProjectPage& page)
 {
     const QList<ListedProject> projects = ListedProject::from(page);
@@ -201,16 +176,9 @@ void NewFinancingViewController::showProject(const ProjectPage& page)
     if (hasProject)
         m_card->fill(*found);
     m_card->setVisible(hasProject);
+    m_headingArrow->setVisible(hasProject);
     m_noProject->setVisible(!hasProject);
     m_noProject->setText("新项目即将上线，敬请期待");
-}
-
-void NewFinancingViewController::cycleCarouslViewDidSelectItemAtIndex(CycleCarouslView*, int index)
-{
-    if (!m_banners.isEmpty()) {
-        const BannerModel banner = m_banners[index % m_banners.size()];
-        openPage(banner.title, banner.href);
-    }
 }
 
 void NewFinancingViewController::openEntry(NewFinancingTabPointView::Entry entry)
@@ -237,6 +205,12 @@ void NewFinancingViewController::openPage(const QString& title, const QString& a
 {
     if (!address.isEmpty())
         push(new NewproductWebViewController(title, address));
+}
+
+void NewFinancingViewController::openRecommendPage()
+{
+    if (!m_card->isHidden())
+        push(new RecommendViewController(m_card->project()));
 }
 
 void NewFinancingViewController::dismissNotice()

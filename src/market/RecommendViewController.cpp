@@ -2,6 +2,8 @@
 
 #include "core/BusinessTypeManager.h"
 #include "core/Routes.h"
+#include "core/web/NewproductWebViewController.h"
+#include "market/HomeViews.h"
 #include "market/ProjectViews.h"
 
 RecommendViewController::RecommendViewController(const ListedProject& project)
@@ -14,10 +16,23 @@ void RecommendViewController::viewDidLoad()
 {
     BaseVC::viewDidLoad();
     setTitle("精选推荐");
+    bannerView = view()->add<HomeBannerView>();
+    bannerView->pin().left().top();
+    bannerView->onOpen = [this](const QString& title, const QString& link) {
+        push(new NewproductWebViewController(title, link));
+    };
     auto* card = view()->add<ProjectCard>(ProjectCard::Style::Featured);
-    card->pin().fillX(8).top(10);
+    card->pin().fillX(8).below(bannerView, 10);
     card->fill(m_project);
     card->onTap = [this] { cardTapped(); };
+
+    HomeBannerView::askForBanners(this);
+}
+
+void RecommendViewController::requestDidFinished(const Answer& answer)
+{
+    if (HomeBannerView::isBannerAnswer(answer))
+        bannerView->showBanners(answer.backData);
 }
 
 void RecommendViewController::MakeConvenInvestViewdata(ConvenientInvestManager& data) const

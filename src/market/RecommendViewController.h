@@ -4,12 +4,17 @@
 #include "invest/quick/QuickInvest.h"
 #include "market/models/ListedProject.h"
 
-/// The older recommend page: one project, invested in by steps of 1,000 yuan.
+class HomeBannerView;
+
+/// The older recommend page: the banners over one project, invested in by steps of 1,000 yuan.
 class RecommendViewController : public BaseVC {
 public:
     explicit RecommendViewController(const ListedProject& project);
 
     void viewDidLoad() override;
+    void requestDidFinished(const Answer& answer) override;
+
+    HomeBannerView* bannerView = nullptr;
 
 private:
     void MakeConvenInvestViewdata(ConvenientInvestManager& data) const;

@@ -69,7 +69,7 @@ TEST_F(HomeTab, ShowsWhatIsUnreadUntilItHasBeenSeen)
 TEST_F(HomeTab, ABannerOpensItsPage)
 {
     launch();
-    tap(onScreen<CycleCarouslView>());
+    tap(onScreen<BrennBannerView>());
     EXPECT_TRUE(topScreen<NewproductWebViewController>()->imagetag.endsWith("#/activity/1"));
 }
 

@@ -178,7 +178,9 @@ TEST_F(Carousels, AFailedLoadReportsOnceAndKeepsNothing)
     EXPECT_EQ(results.size(), 2);
     EXPECT_EQ(sent("/test/page").size(), 1);
     EXPECT_EQ(view->image().name(), "banner_placeholder");
-    EXPECT_FALSE(QDir(BrennBannerImageCache::sharedImageCache().diskRootCachePath).exists());
+    const BrennBannerImageCache& cache = BrennBannerImageCache::sharedImageCache();
+    for (const QString& url : {addressOf("page"), QString("http://127.0.0.1:1/refused.png")})
+        EXPECT_FALSE(cache.diskHasImageWithKey(url) || cache.memoryCacheHasImageWithKey(url)) << url;
 }
 
 TEST_F(Carousels, TheLoopedStripJumpsBackToItsMiddleAndReportsRawPositions)

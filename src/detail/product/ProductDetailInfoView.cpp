@@ -39,23 +39,30 @@ ProductDetailInfoView::ProductDetailInfoView()
     safeView->delegate = this;
     repayListView->delegat = this;
     investRecordView->delegat = this;
-    addTab("项目信息", productBaseView);
-    addTab("安全保障", safeView);
-    addTab("回款计划", repayListView);
-    addTab("投资记录", investRecordView);
+    View* const pages[] = {productBaseView, safeView, repayListView, investRecordView};
+    for (int tab = 0; tab < int(std::size(pages)); ++tab)
+        pages[tab]->pin().left(tab * screenWidth()).width(screenWidth()).fillY();
+    contentScroll->setContentSize({std::size(pages) * screenWidth(), 0});
+
+    // Four titles side by side that never move by themselves.
+    m_headerItemView = add<CycleCarouslView>();
+    m_headerItemView->setBackgroundColor(Qt::white);
+    m_headerItemView->pin().fillX().top().height(stripHeight);
+    m_headerItemView->delegate = static_cast<CycleCarouslViewDelegate*>(this);
+    m_headerItemView->reloadCarouslView({.itemWidth = screenWidth() / 4,
+                                         .itemHeight = stripHeight,
+                                         .itemCarouslList = m_headerTitleList,
+                                         .dataItemType = CycleCarouslViewManager::ItemType::FromDelegate,
+                                         .isFinishAutoScroll = true,
+                                         .pageControlStyle = CycleCarouslViewManager::PageControlStyle::None});
     onSwipe(Direction::Down, [this] { headRefresh(); });
 }
 
-void ProductDetailInfoView::addTab(const QString& title, View* page)
+View* ProductDetailInfoView::cycleCarouslViewCellForItemAtIndex(CycleCarouslView*, int index)
 {
-    const int tab = int(m_titles.size());
-    auto* cell = add<ProductDetailBreifCell>(title);
-    cell->setFrame(tab * screenWidth() / 4, 0, screenWidth() / 4, stripHeight);
-    cell->setCellSelected(tab == m_selectRow);
-    cell->onTap = [this, tab] { turnTo(tab); };
-    m_titles << cell;
-    page->pin().left(tab * screenWidth()).width(screenWidth()).fillY();
-    contentScroll->setContentSize({page->frame().right(), 0});
+    auto* cell = new ProductDetailBreifCell(m_headerTitleList.value(index));
+    cell->setCellSelected(index == m_selectRow);
+    return cell;
 }
 
 void ProductDetailInfoView::turnTo(int tab)
@@ -68,8 +75,8 @@ void ProductDetailInfoView::select(int tab)
 {
     if (tab == m_selectRow)
         return;
-    m_titles[std::exchange(m_selectRow, tab)]->setCellSelected(false);
-    m_titles[tab]->setCellSelected(true);
+    m_selectRow = tab;
+    m_headerItemView->reloadData();
     if (tab == Insurance)
         safeView->loadWeb();
     else if (tab == Bids)

@@ -4,6 +4,7 @@
 #include "detail/pages/PrjBaseInfoView.h"
 #include "detail/pages/RepaylistView.h"
 #include "detail/product/SafeGuaranteeView.h"
+#include "ui/CycleCarouslView.h"
 
 class ProductDetailViewDelegate : public Listener {
 public:
@@ -32,7 +33,8 @@ class ProductDetailInfoView : public View,
                               public PrjBaseDelegat,
                               public SafeGuaranteeViewDelegate,
                               public RepayDelegat,
-                              public InestRecordDelegat {
+                              public InestRecordDelegat,
+                              public CycleCarouslViewDelegate {
 public:
     enum Tab { Information, Insurance, Plan, Bids };
 
@@ -46,6 +48,8 @@ public:
     void downSwipe1() override { headRefresh(); }
     void downSwipe2() override { headRefresh(); }
     void downSwipe3() override { headRefresh(); }
+    View* cycleCarouslViewCellForItemAtIndex(CycleCarouslView*, int index) override;
+    void cycleCarouslViewDidSelectItemAtIndex(CycleCarouslView*, int index) override { turnTo(index); }
 
     ScrollView* const contentScroll;
     PrjBaseInfoView* const productBaseView;
@@ -55,11 +59,11 @@ public:
     Guarded<ProductDetailViewDelegate> delegate;
 
 private:
-    void addTab(const QString& title, View* page);
     void turnTo(int tab);
     void select(int tab);
     void headRefresh();
 
-    QList<ProductDetailBreifCell*> m_titles;
+    const QStringList m_headerTitleList{"项目信息", "安全保障", "回款计划", "投资记录"};
+    CycleCarouslView* m_headerItemView = nullptr;
     int m_selectRow = Information;
 };
