@@ -21,6 +21,7 @@
 #include "register/NewRegisterVC.h"
 #include "register/RegisterVC.h"
 #include "register/recovery/ForgetPwdViewController.h"
+#include "rewards/gold/FinancialGoldVC.h"
 #include "rewards/packets/MyRedPacketViewController.h"
 #include "rewards/trial/ExperienceGoldVC.h"
 #include "settings/centre/SetAccountViewController.h"
@@ -67,6 +68,7 @@ void fillRoutes()
     // rewards
     to.trialMoney = [](bool isFromRegistration) { return new ExperienceGoldVC(isFromRegistration); };
     to.redPackets = [] { return new MyRedPacketViewController; };
+    to.financialGold = [] { return new FinancialGoldVC; };
 
     // register
     to.registration = [](bool isFromLogin) { return new RegisterVC(isFromLogin); };

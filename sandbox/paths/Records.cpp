@@ -6,6 +6,7 @@ namespace sandbox {
 namespace {
 
 constexpr auto contractPath = "/Index/Protocol/order";
+constexpr auto serviceAgreementPath = "/Index/Protocol/view?id=10";
 
 /// An order with what the record list needs to know of it.
 struct Record {
@@ -70,6 +71,24 @@ QString netValue(const Order& order, QDate day)
     return QString::number(1 + order.rate * order.interestStart().daysTo(day) / 3'650'000.0, 'f', 4);
 }
 
+/// A bid placed before the project opened is shown with its reservation, and its two contracts.
+void addPreSale(QJsonObject& row, const Record& record)
+{
+    const Order& order = *record.order;
+    const int outcome = record.status == Status::Waiting ? 1 : record.status == Status::Failed ? 3 : 2;
+    const int repaid = record.plan.isEmpty() ? 0 : order.repaidCount * 100 / int(record.plan.size());
+    row["is_pre_sale"] = "1";
+    row["status"] = QString::number(outcome);
+    row["ctime_show"] = dateText(order.time);
+    row["buy_time_show"] = dateText(record.project->opensAt);
+    row["money_show"] = grouped(order.amount);
+    row["time_limit_show"] = record.project->term.text();
+    row["profit_show"] = outcome == 3 ? grouped(order.amount) : grouped(order.amount + record.interest());
+    row["repay_percent"] = QString::number(repaid);
+    row["pre_protocol"] = contractPath + ("?order_id=" + order.id);
+    row["server_protocol"] = serviceAgreementPath;
+}
+
 QJsonObject recordRow(const Call& call, const Record& record)
 {
     const Order& order = *record.order;
@@ -100,6 +119,8 @@ QJsonObject recordRow(const Call& call, const Record& record)
         if (reward.id == order.rewardId)
             row["reward_type_tips"] = "已使用" + reward.name;
     }
+    if (order.isPreSale)
+        addPreSale(row, record);
     if (project.isFloating && record.status == Status::Repaying) {
         row["worth_view"] = netValue(order, order.interestStart());
         row["last_worth_view"] = netValue(order, dayOf(call.world.now()));

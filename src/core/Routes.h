@@ -64,6 +64,7 @@ struct Routes {
     /// Whether it was opened from a registration.
     Route<bool> trialMoney;
     Route<> redPackets;
+    Route<> financialGold;
 
     // register
     /// Whether it is pushed from the login screen, rather than presented.

@@ -22,7 +22,7 @@ TimelineCell::TimelineCell(qreal dotSize)
 
     whiteBackView = add(QColor(Qt::white));
     whiteBackView->setBorder(1, RecordColors::border);
-    whiteBackView->pin().left(cardLeft).right(10).top(25).bottom();
+    whiteBackView->pin().left(cardLeft).right(10).top(cardTop).bottom();
 }
 
 void TimelineCell::setIsFirst(bool isFirst)

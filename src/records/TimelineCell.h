@@ -6,6 +6,7 @@
 class TimelineCell : public TableCell {
 protected:
     static constexpr qreal cardLeft = 20;
+    static constexpr qreal cardTop = 25;
 
     explicit TimelineCell(qreal dotSize);
 

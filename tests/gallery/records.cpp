@@ -74,6 +74,13 @@ TEST_F(Gallery, InvestRecordListVC)
     open(new InvestRecordListVC);
 }
 
+TEST_F(Gallery, InvestRecordListVC_preSale)
+{
+    signIn();
+    open(new InvestRecordListVC);
+    tap("交易时间");
+}
+
 TEST_F(Gallery, InvestRecordListVC_empty)
 {
     signIn(sandbox::lowBalanceMobile);

@@ -2,6 +2,7 @@
 #include "core/web/NewproductWebViewController.h"
 #include "detail/ProductBaseVC.h"
 #include "records/investments/InvestRecordListVC.h"
+#include "records/presale/CheckContractPreSaleVC.h"
 #include "support/EntrySteps.h"
 #include "support/Investing.h"
 #include "support/RecordSteps.h"
@@ -98,6 +99,44 @@ TEST_F(InvestmentRecords, ACardOpensItsProjectContractAndPlan)
     tap("返回");
     EXPECT_TRUE(topScreen<InvestRecordListVC>());
     EXPECT_THAT(sent("FinancList/ilist"), SizeIs(1));
+}
+
+TEST_F(InvestmentRecords, APreSaleHoldingHasItsOwnCardAndBothContracts)
+{
+    signIn();
+    tap("账户");
+    tap("投资记录");
+    tap("交易时间");
+    EXPECT_EQ(lastQuery(), "0 1 asc desc 1");
+    const QList<sandbox::Order*> orders = world().ordersOf(world().demoUser());
+    const sandbox::Order* order =
+        *std::ranges::find(orders, sandbox::soldOutPreSaleProjectId, &sandbox::Order::projectId);
+    ASSERT_EQ(records().first().order_id, order->id);
+    const QStringList card = textsOf(cardsOnScreen<TableCell>().first());
+    EXPECT_THAT(card,
+                IsSupersetOf(QStringList{"预约日期: ", sandbox::dateText(order->time), "港口仓储经营贷07期",
+                                         "预售投资中", "预售投资金额(元): ", "5,000.00", "12个月", "查看合同"}));
+    // The next card is an ordinary one.
+    EXPECT_THAT(textsOf(cardsOnScreen<TableCell>().value(1)), Contains("电子合同"));
+
+    tap(onFirstCard("查看合同"));
+    ASSERT_TRUE(topScreen<CheckContractPreSaleVC>());
+    EXPECT_TRUE(sees("服务协议"));
+    tap("查看借款合同");
+    EXPECT_EQ(lastSent("/Index/Protocol/order")["order_id"], order->id);
+    EXPECT_TRUE(eventually([&] { return inPage("document.body.innerText").contains(order->id); }));
+    tap("返回");
+    tap("查看服务协议");
+    EXPECT_EQ(topScreen()->title(), "服务协议");
+    EXPECT_EQ(lastSent("/Index/Protocol/view")["id"], "10");
+    EXPECT_TRUE(eventually([] { return inPage("document.body.innerText").contains("Corvenna服务协议"); }));
+
+    // Nothing of the pre-sale may be paid back yet.
+    tap("返回");
+    tap("返回");
+    tap(onFirstCard("还款列表"));
+    EXPECT_TRUE(topScreen<InvestRecordListVC>());
+    EXPECT_TRUE(sent("Invest/order_replay_plan").isEmpty());
 }
 
 TEST_F(InvestmentRecords, TheWebCommandOpensTheCountsPerFamily)

@@ -1,5 +1,8 @@
 #include "support/AppTest.h"
 
+#include "rewards/gold/FinancialGoldEarnRecordVC.h"
+#include "rewards/gold/FinancialGoldInvestRecordVC.h"
+#include "rewards/gold/FinancialGoldVC.h"
 #include "rewards/packets/MyRedPacketView.h"
 #include "rewards/trial/ExperienceGoldView.h"
 #include "support/EntrySteps.h"
@@ -82,6 +85,35 @@ TEST_F(RewardsJourney, ExtractingRaisesTheBalanceOnce)
     tap("体验金");
     EXPECT_FALSE(findView("立即提取到账户")->isEnabled());
     EXPECT_EQ(sent("MyTyjBonus/ReceiveBonus").size(), 1);
+}
+
+TEST_F(RewardsJourney, TheFinancialGoldOpensBesideTheTrialMoneyWithBothItsLists)
+{
+    openFromAccount("专享理财金");
+    ASSERT_TRUE(topScreen<FinancialGoldVC>());
+    EXPECT_EQ(sent("MyTyjBonus/myTyjBonus").size(), 1);
+    const QStringList summary = visibleTexts();
+    EXPECT_THAT(summary, testing::IsSupersetOf({"我的理财金(元):", "投资记录(元):", "可提取收益(元):", "提取收益"}));
+
+    tap("我的理财金(元):");
+    ASSERT_TRUE(topScreen<FinancialGoldEarnRecordVC>());
+    EXPECT_EQ(lastSent("MyTyjBonus/getMyBonusList")["p"], "1");
+    EXPECT_EQ(lastSent("MyTyjBonus/getMyBonusList")["pagesize"], "10");
+    EXPECT_TRUE(sees("邀请好友"));
+    EXPECT_TRUE(sees("使用中"));
+    // The bottom bar shows the gold held, as the summary had it.
+    const QStringList held = visibleTexts().filter(QRegularExpression("^[1-9][0-9]*\\.[0-9]{2}$"));
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_TRUE(summary.contains(held.first()));
+
+    tap("返回");
+    tap("投资记录(元):");
+    ASSERT_TRUE(topScreen<FinancialGoldInvestRecordVC>());
+    EXPECT_EQ(lastSent("MyTyjBonus/getMyTyjBonusRecord")["p"], "1");
+    EXPECT_TRUE(sees("投资项目"));
+    EXPECT_TRUE(sees("收益已发放"));
+    EXPECT_TRUE(sees("待收收益(元):"));
+    EXPECT_EQ(sent("MyTyjBonus/myTyjBonus").size(), 1);
 }
 
 TEST_F(RewardsJourney, RedPacketRecordsPageAndShowRules)

@@ -172,9 +172,18 @@ TEST_F(Records, ThePreSaleCardReportsItsButtonsAndTogglesItsTip)
         tap(control);
     EXPECT_THAT(host.heard, ElementsAre("contract", "plan", "cash", "tip"));
     EXPECT_TRUE(card->isZongHeShouYiViewAppear);
+    // The open tip lies between the heading and the figures, over none of the card's texts.
+    const View* tip = findView("综合收益=本息收益+利率奖励")->superview();
+    const auto frameOf = [&](const View* part) { return QRectF(part->mapTo(card, QPoint()), part->size()); };
+    for (const View* part : card->findAll()) {
+        if (part->isVisible() && !part->shownText().isEmpty() && part != tip && part->superview() != tip) {
+            EXPECT_TRUE(frameOf(part).intersected(frameOf(tip)).isEmpty()) << part->shownText().toStdString();
+        }
+    }
 
     card->investYuShouCellReloadWithModle({}, false);
     EXPECT_EQ(card->heightFor({}), 143);
+    EXPECT_EQ(card->heightFor(record), 178 + 13);
     for (const char* gone : {"投资成功", "立即变现", "综合收益"})
         EXPECT_FALSE(sees(gone));
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr qreal tableHeight = 400;
+constexpr qreal tableHeight = 444.5;
 
 NumberOfNotificationsManager& unreadCounts()
 {
@@ -48,7 +48,8 @@ void WealthHomeController::makeMenu()
          {"ZupAccount_zjjl@2x", "资金记录", {}, [this] { pushTitled(new IncomeViewController, "资金记录"); }}},
         {{"ZupAccount_yqhy@2x", "邀请好友", UnreadTypes::invitations, [this] { push(routes().inviteFriends()); }},
          {"ZupAccount_wdjl@2x", "我的奖励", UnreadTypes::rewards, openRewards},
-         {"ZupAccount_tyj@2x", "体验金", UnreadTypes::trialMoney, [this] { push(routes().trialMoney(false)); }}},
+         {"ZupAccount_tyj@2x", "体验金", UnreadTypes::trialMoney, [this] { push(routes().trialMoney(false)); }},
+         {"ZupAccount_lcj@2x", "专享理财金", {}, [this] { push(routes().financialGold()); }}},
         {{"ZupAccount_xxtx@2x", "消息", {}, [this] { push(routes().messageCentre()); }}},
     };
 }

@@ -4,6 +4,8 @@
 #include "core/Routes.h"
 #include "core/web/ZUPWebViewController.h"
 #include "invest/InvestOperateShareView.h"
+#include "records/liquidation/TransferRecordVC.h"
+#include "records/presale/CheckContractPreSaleVC.h"
 #include "records/repayment/RefundListViewController.h"
 #include "ui/NoRecordView.h"
 
@@ -92,6 +94,13 @@ void InvestRecordListVC::investRecordListViewCellDidSelectWithIndexPath(const In
 
 void InvestRecordListVC::investRecordListViewCheckContractWithIndexPath(const InvestRecordListModel& record)
 {
+    if (record.isPreSale()) {
+        auto* choice = new CheckContractPreSaleVC;
+        choice->pre_protocol = record.pre_protocol;
+        choice->server_protocol = record.server_protocol;
+        push(choice);
+        return;
+    }
     if (!record.hasContract() || record.server_protocol.isEmpty())
         return;
     auto* contract = new ZUPWebViewController("借款合同", Agreement::service);
@@ -103,4 +112,10 @@ void InvestRecordListVC::investRecordListViewRepayListWithIndexPath(const Invest
 {
     if (record.hasRepayPlan() && record.order_id.isPresent())
         push(new RefundListViewController(record.order_id));
+}
+
+void InvestRecordListVC::investRecordListViewBianXianWithIndexPath(const InvestRecordListModel&)
+{
+    // Holdings are liquidated from the liquidation management, which lists them with their terms.
+    push(new TransferRecordVC);
 }

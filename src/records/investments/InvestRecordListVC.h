@@ -23,6 +23,7 @@ private:
     void investRecordListViewCellDidSelectWithIndexPath(const InvestRecordListModel& record) override;
     void investRecordListViewCheckContractWithIndexPath(const InvestRecordListModel& record) override;
     void investRecordListViewRepayListWithIndexPath(const InvestRecordListModel& record) override;
+    void investRecordListViewBianXianWithIndexPath(const InvestRecordListModel& record) override;
 
     InvestRecordListView* investListView = nullptr;
     View* noRecordView = nullptr;

@@ -112,16 +112,31 @@ void InvestRecordListView::addTable(View* above)
 
     pager.attach(contentTable, noRecordView);
     contentTable->heightForRow = [this](IndexPath path) {
-        return InvestRecordListNormalCell::heightFor(pager.row(path.row));
+        const InvestRecordListModel record = pager.row(path.row);
+        return record.isPreSale() ? InvestRecordListYuShouCell::heightFor(record)
+                                  : InvestRecordListNormalCell::heightFor(record);
     };
-    pager.fillCells<InvestRecordListNormalCell>([this](auto* cell, const InvestRecordListModel& record) {
-        cell->investDelegate = this;
-        cell->investNormalCellReloadWithModle(record);
-    });
+    contentTable->cellForRow = [this](IndexPath path) { return cellFor(path); };
     pager.onSelect([this](const InvestRecordListModel& record) {
         if (investListDelegate)
             investListDelegate->investRecordListViewCellDidSelectWithIndexPath(record);
     });
+}
+
+TableCell* InvestRecordListView::cellFor(IndexPath path)
+{
+    const InvestRecordListModel record = pager.row(path.row);
+    if (!record.isPreSale()) {
+        auto* cell = contentTable->dequeue<InvestRecordListNormalCell>();
+        cell->investDelegate = static_cast<InvestRecordListNormalCellDelegate*>(this);
+        cell->investNormalCellReloadWithModle(record);
+        return cell;
+    }
+    auto* cell = contentTable->dequeue<InvestRecordListYuShouCell>();
+    cell->investDelegate = static_cast<InvestRecordListYuShouCellDelegate*>(this);
+    // Pre-sale cards that follow each other share one time line.
+    cell->investYuShouCellReloadWithModle(record, path.row == 0 || !pager.row(path.row - 1).isPreSale());
+    return cell;
 }
 
 void InvestRecordListView::reloadInvestList(const Answer& answer, const InvestRecordModel& model)
@@ -137,14 +152,35 @@ void InvestRecordListView::reloadInvestList(const Answer& answer, const InvestRe
     pager.accept(answer, model.list);
 }
 
+void InvestRecordListView::report(void (InvestRecordListViewDelegate::*operation)(const InvestRecordListModel&),
+                                  IndexPath path)
+{
+    // Between a pull-down and its answer a card may outlive its row.
+    if (investListDelegate && path.row < pager.size())
+        (investListDelegate.get()->*operation)(pager.row(path.row));
+}
+
 void InvestRecordListView::investRecordListNormalCellCheckContractWithIndexPath(IndexPath path)
 {
-    if (investListDelegate)
-        investListDelegate->investRecordListViewCheckContractWithIndexPath(pager.row(path.row));
+    report(&InvestRecordListViewDelegate::investRecordListViewCheckContractWithIndexPath, path);
 }
 
 void InvestRecordListView::investRecordListNormalCellRepayListWithIndexPath(IndexPath path)
 {
-    if (investListDelegate)
-        investListDelegate->investRecordListViewRepayListWithIndexPath(pager.row(path.row));
+    report(&InvestRecordListViewDelegate::investRecordListViewRepayListWithIndexPath, path);
+}
+
+void InvestRecordListView::investRecordListYuShouCellBianXianWithIndexPath(IndexPath path)
+{
+    report(&InvestRecordListViewDelegate::investRecordListViewBianXianWithIndexPath, path);
+}
+
+void InvestRecordListView::investRecordListYuShouCellLookOrderContractWithIndexPath(IndexPath path)
+{
+    report(&InvestRecordListViewDelegate::investRecordListViewCheckContractWithIndexPath, path);
+}
+
+void InvestRecordListView::investRecordListYuShouCellRepayListWithIndexPath(IndexPath path)
+{
+    report(&InvestRecordListViewDelegate::investRecordListViewRepayListWithIndexPath, path);
 }

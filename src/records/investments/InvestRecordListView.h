@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/investments/InvestRecordListNormalCell.h"
+#include "records/presale/InvestRecordListYuShouCell.h"
 #include "ui/Pager.h"
 
 class InvestRecordListViewDelegate : public Listener {
@@ -14,10 +15,15 @@ public:
     virtual void investRecordListViewCellDidSelectWithIndexPath(const InvestRecordListModel& record) = 0;
     virtual void investRecordListViewCheckContractWithIndexPath(const InvestRecordListModel&) { }
     virtual void investRecordListViewRepayListWithIndexPath(const InvestRecordListModel&) { }
+    /// A pre-sale card's "立即变现".
+    virtual void investRecordListViewBianXianWithIndexPath(const InvestRecordListModel&) { }
 };
 
-/// The record cards, under a fixed header with the user's totals, two tabs and two sort buttons.
-class InvestRecordListView : public View, private InvestRecordListNormalCellDelegate {
+/// The record cards, under a fixed header with the user's totals, two tabs and two sort buttons. A pre-sale holding
+/// has a card of its own, on a time line with its reservation date.
+class InvestRecordListView : public View,
+                             private InvestRecordListNormalCellDelegate,
+                             private InvestRecordListYuShouCellDelegate {
 public:
     InvestRecordListView();
 
@@ -34,10 +40,15 @@ private:
     void addSortRow(View* header, View* above);
     Button* addSortButton(View* row, const QString& title, void (InvestRecordListViewDelegate::*report)(bool));
     void addTable(View* above);
+    TableCell* cellFor(IndexPath path);
     void showTab(int tab);
+    void report(void (InvestRecordListViewDelegate::*operation)(const InvestRecordListModel&), IndexPath path);
 
     void investRecordListNormalCellCheckContractWithIndexPath(IndexPath path) override;
     void investRecordListNormalCellRepayListWithIndexPath(IndexPath path) override;
+    void investRecordListYuShouCellBianXianWithIndexPath(IndexPath path) override;
+    void investRecordListYuShouCellLookOrderContractWithIndexPath(IndexPath path) override;
+    void investRecordListYuShouCellRepayListWithIndexPath(IndexPath path) override;
 
     Label* m_principal = nullptr;
     Label* m_earnings = nullptr;

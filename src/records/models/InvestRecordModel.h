@@ -21,8 +21,8 @@ struct InvestRecordListModel {
         money, incoming, date_deal, date_next_repayment, reward_money_rate, reward_type_tips, icon_activity,
         is_have_contract, server_protocol, is_have_repayplan, worth_view, last_worth_view;
     /// For the pre-sale card.
-    Text ctime_show, buy_time_show, money_show, time_limit_show, profit_show, status, repay_percent, icon_bianxian,
-        can_bianxian, pre_protocol;
+    Text is_pre_sale, ctime_show, buy_time_show, money_show, time_limit_show, profit_show, status, repay_percent,
+        icon_bianxian, can_bianxian, pre_protocol;
     bool is_float = false;
     /// Its project must not be opened.
     bool is_disabled = false;
@@ -31,9 +31,11 @@ struct InvestRecordListModel {
     JSON_FIELDS(order_id, prj_id, prj_name, prj_type_display, prj_series, bid_status, rate, time_limit_view,
                 repay_way_display, money, incoming, date_deal, date_next_repayment, reward_money_rate, reward_type_tips,
                 icon_activity, is_have_contract, server_protocol, is_have_repayplan, worth_view, last_worth_view,
-                ctime_show, buy_time_show, money_show, time_limit_show, profit_show, status, repay_percent,
+                is_pre_sale, ctime_show, buy_time_show, money_show, time_limit_show, profit_show, status, repay_percent,
                 icon_bianxian, can_bianxian, pre_protocol, is_float, is_disabled, activity_ext_info, protcol_url)
 
+    /// Bought before its project opened: it has a reservation date and a card of its own.
+    bool isPreSale() const { return is_pre_sale.integer() == 1; }
     bool hasActivity() const { return icon_activity.integer() >= 1; }
     bool hasContract() const { return is_have_contract.integer() == 1; }
     bool hasRepayPlan() const { return is_have_repayplan.integer() == 1; }

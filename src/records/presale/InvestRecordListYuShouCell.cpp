@@ -14,10 +14,21 @@ constexpr qreal termWidth = 80;
 constexpr qreal liquidationBadgeWidth = 56;
 /// Where the bubble has its pointer, as a part of its width.
 constexpr qreal tipPointer = 0.21;
+constexpr qreal tipHeight = 24;
+/// In the white card: the heading's bottom, and the figures' titles.
+constexpr qreal headingBottom = 25;
+constexpr qreal figuresTop = 37;
+/// A card with the tip moves its figures down, so that the open tip fits between them and the heading.
+constexpr qreal tipRoom = headingBottom + 1 + tipHeight - figuresTop;
 
 qreal amountWidth()
 {
     return scaled(110);
+}
+
+qreal figuresShift(const InvestRecordListModel& record)
+{
+    return record.hasActivity() ? tipRoom : 0;
 }
 
 qreal amountHeight(const InvestRecordListModel& record)
@@ -51,7 +62,7 @@ InvestRecordListYuShouCell::InvestRecordListYuShouCell()
 
 qreal InvestRecordListYuShouCell::heightFor(const InvestRecordListModel& record)
 {
-    return (canLiquidateNow(record) ? 178 : 143) + amountHeight(record) - lineHeight;
+    return (canLiquidateNow(record) ? 178 : 143) + amountHeight(record) - lineHeight + figuresShift(record);
 }
 
 Action InvestRecordListYuShouCell::reporting(void (Delegate::*operation)(IndexPath))
@@ -95,9 +106,11 @@ void InvestRecordListYuShouCell::addFigures()
 {
     qreal x = 10;
     const auto addFigure = [&](const QString& title, qreal width) {
-        whiteBackView->add<Label>(title, 11, RecordColors::caption)->setFrame(x, 37, width, lineHeight);
+        auto* caption = whiteBackView->add<Label>(title, 11, RecordColors::caption);
+        caption->pin().left(x).width(width).top(figuresTop).height(lineHeight);
         auto* value = whiteBackView->add<Label>("", boldFont(11), valueColor);
-        value->pin().left(x).width(width).top(57).height(lineHeight);
+        value->pin().left(x).width(width).below(caption, 20 - lineHeight).height(lineHeight);
+        m_captions << caption;
         x += width;
         return value;
     };
@@ -114,16 +127,17 @@ void InvestRecordListYuShouCell::addTip()
     ques_mark = Button::withImage("help@2x", "综合收益说明");
     whiteBackView->addSubview(ques_mark);
     ques_mark->touchMargin = 8;
-    ques_mark->setFrame(10 + amountWidth() + termWidth - 17, 37, 15, 15);
+    const qreal markLeft = 10 + amountWidth() + termWidth - 17;
+    ques_mark->pin().left(markLeft).size(15, 15).matchY(m_captions.value(1));
     ques_mark->onTap = [this] {
         showTip(!isZongHeShouYiViewAppear, 400ms);
         reporting (&Delegate::investRecordListYuShouCellQuestionClickWithIndexPath)();
     };
 
     quesmarkView = add<ImageView>("hbtsk@2x");
-    const qreal pointerX = cardLeft + ques_mark->frame().center().x();
+    const qreal pointerX = cardLeft + markLeft + 7.5;
     const qreal width = std::min<qreal>(150, (screenWidth() - 3 - pointerX) / (1 - tipPointer));
-    quesmarkView->setFrame(pointerX - tipPointer * width, 30, width, 32);
+    quesmarkView->setFrame(pointerX - tipPointer * width, cardTop + headingBottom + 1, width, tipHeight);
     auto* text = quesmarkView->add<Label>("综合收益=本息收益+利率奖励", 10, valueColor, Qt::AlignHCenter);
     text->setShrinksToFit(true);
     text->pin().fillX(4).top().bottom(4);
@@ -151,6 +165,8 @@ void InvestRecordListYuShouCell::investYuShouCellReloadWithModle(const InvestRec
     showHeading(record);
     pro->setTureProgressValue(record.repay_percent);
 
+    for (Label* caption : m_captions)
+        caption->pin().top(figuresTop + figuresShift(record));
     investMoneyValueLbl->setText(record.money_show);
     investMoneyValueLbl->pin().height(amountHeight(record));
     timeLimitValueLbl->setText(record.time_limit_show);

@@ -44,6 +44,8 @@ private:
     ImageView* icon_activity_view = nullptr;
     Label* statusName = nullptr;
     CustomProgress* pro = nullptr;
+    /// Above the three figures.
+    QList<Label*> m_captions;
     Label* investMoneyValueLbl = nullptr;
     Label* timeLimitValueLbl = nullptr;
     Label* expectedInterestValueLbl = nullptr;
