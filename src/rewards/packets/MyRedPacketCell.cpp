@@ -37,7 +37,7 @@ qreal columnWidth()
 } // namespace
 
 MyRedPacketCell::MyRedPacketCell()
-    : TimelineCell(Colors::background, {28, 143, 232})
+    : RewardTimelineCell(Colors::background, {28, 143, 232})
     , packetTypeLab(add<Label>("", 12, QColor(5, 122, 232)))
     , timeLab(add<Label>("", 12))
     , moneyValueLab(whiteView->add<Label>("", 17))

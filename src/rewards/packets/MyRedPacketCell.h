@@ -1,12 +1,12 @@
 #pragma once
 
-#include "rewards/TimelineCell.h"
+#include "rewards/RewardTimelineCell.h"
 #include "rewards/models/MyRedPacketModel.h"
 
 class Button;
 
 /// One movement of a red packet: received, spent or expired.
-class MyRedPacketCell : public TimelineCell {
+class MyRedPacketCell : public RewardTimelineCell {
 public:
     static constexpr qreal rowHeight = 150;
 

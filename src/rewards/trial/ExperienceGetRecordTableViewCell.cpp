@@ -4,7 +4,7 @@
 #include "platform/Views.h"
 
 ExperienceGetRecordTableViewCell::ExperienceGetRecordTableViewCell()
-    : TimelineCell(Colors::grey(243), Colors::green)
+    : RewardTimelineCell(Colors::grey(243), Colors::green)
     , getTypeLabel(add<Label>("", 13))
     , getTimeLabel(add<Label>("", 13, Colors::grey99))
     , getStatus(add<ImageView>())

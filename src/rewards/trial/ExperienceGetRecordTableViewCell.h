@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rewards/TimelineCell.h"
+#include "rewards/RewardTimelineCell.h"
 #include "rewards/models/FinancialGoldModel.h"
 
 /// One amount of trial money received.
-class ExperienceGetRecordTableViewCell : public TimelineCell {
+class ExperienceGetRecordTableViewCell : public RewardTimelineCell {
 public:
     static constexpr qreal rowHeight = 120;
 

@@ -23,7 +23,7 @@ qreal InvestmentTableViewCell::heightFor(const FinancialGoldInvestRecordModel& r
 }
 
 InvestmentTableViewCell::InvestmentTableViewCell()
-    : TimelineCell(Colors::grey(243), Colors::green)
+    : RewardTimelineCell(Colors::grey(243), Colors::green)
     , yearLabel(add<Label>("", fontSize, Colors::grey99))
     , waitTitleLabel(add<Label>("待收收益(元):", fontSize, Colors::grey(0x11)))
     , waitValueLabel(add<Label>("", fontSize, Colors::orange))

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rewards/TimelineCell.h"
+#include "rewards/RewardTimelineCell.h"
 #include "rewards/models/FinancialGoldModel.h"
 
 /// One investment made with trial money. An `earnValue` that is present adds the total of pending earnings above it.
-class InvestmentTableViewCell : public TimelineCell {
+class InvestmentTableViewCell : public RewardTimelineCell {
 public:
     static qreal heightFor(const FinancialGoldInvestRecordModel& record, const Text& earnValue);
 

@@ -1,8 +1,8 @@
-#include "rewards/TimelineCell.h"
+#include "rewards/RewardTimelineCell.h"
 
 #include "Tools/Colors.h"
 
-TimelineCell::TimelineCell(const QColor& background, const QColor& lineColor)
+RewardTimelineCell::RewardTimelineCell(const QColor& background, const QColor& lineColor)
     : roundView(add(lineColor))
     , whiteView(add(Qt::white))
 {
