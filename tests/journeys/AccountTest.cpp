@@ -135,6 +135,7 @@ TEST_F(Account, fundFlowsPageAndFilter)
     };
     openAccountTab();
     tap("资金记录");
+    tap("收支记录");
     auto* list = onScreen<SwipeLoadListView>();
     EXPECT_EQ(asked(), "1 ");
 

@@ -42,6 +42,7 @@ TEST_F(Withdrawal, toABoundCardShowsTheFeeAndAgreesWithTheRecords)
     tap("确定");
     EXPECT_TRUE(sees("37,999.50"));
     tap("资金记录");
+    tap("收支记录");
     EXPECT_TRUE(sees("12,000.50 支出"));
     EXPECT_TRUE(sees("37,999.50"));
 }
