@@ -83,4 +83,12 @@ TEST_F(AccountViews, thePopupSignsItsAmountsAndLeavesItsRemovalToTheListener)
     tap("+100");
     EXPECT_EQ(listener.requests, 1);
     EXPECT_EQ(visibleTexts().count("暂无数据"), 1);
+
+    // Nothing liquidated or invested is no debt and no gain.
+    popup->wealthHomeAccountPopupViewAssignWithModel({.money_invest = "0.00", .totalAccount = "0", .money_debt = "0"});
+    EXPECT_TRUE(sees("0.00"));
+    EXPECT_FALSE(sees("+0.00"));
+    EXPECT_FALSE(sees("-0"));
+    popup->wealthHomeAccountPopupViewAssignWithModel({.money_debt = "1,000.50"});
+    EXPECT_TRUE(sees("-1,000.50"));
 }

@@ -77,7 +77,7 @@ TEST_F(MoneyRecords, rechargesPageAndOpenTheirDetail)
     wheel(list, 100);
     EXPECT_EQ(lastSent("PayAccount/getUserRechargeRecord")["p"], "2");
     EXPECT_GT(list->numberOfRows(0), 10);
-    tap("×失败");
+    tap("失败");
     EXPECT_TRUE(sees("连连支付"));
     EXPECT_FALSE(sees("支付流水号:"));
 }
@@ -87,9 +87,11 @@ TEST_F(MoneyRecords, theIndexShowsWhatCanBeWithdrawnAndOpensItsEntries)
     signIn();
     open(new FundRecordViewController);
     EXPECT_TRUE(sees("可提现额度50,000.00元"));
-    for (const char* entry : {"充值", "提现", "收支记录"}) {
+    const std::pair<const char*, const char*> entries[] = {
+        {"充值", "充值"}, {"充值记录", "充值"}, {"提现", "提现"}, {"提现记录", "提现"}, {"收支记录", "收支记录"}};
+    for (const auto& [entry, title] : entries) {
         tap(entry);
-        EXPECT_EQ(topScreen()->title(), entry);
+        EXPECT_EQ(topScreen()->title(), title) << entry;
         tap("返回");
     }
 }

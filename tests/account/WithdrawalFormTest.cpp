@@ -79,6 +79,36 @@ TEST_F(WithdrawalForm, theKeypadStepsTheYuanAndLeavesWithTheScreen)
     EXPECT_EQ(onScreen<CustomKeyboardViewNew>(), nullptr);
 }
 
+TEST_F(WithdrawalForm, withTheKeypadUpTheFieldAndTheWithdrawButtonStayInSight)
+{
+    const auto inSight = [](const QString& name) {
+        const auto inWindow = [](View* view) { return QRectF(view->mapTo(appWindow(), QPoint()), view->size()); };
+        auto* form = onScreen<ExtractMoneyView>();
+        for (View* view : form->findAll<View>()) {
+            if (view->spokenName() == name) {
+                const QRectF place = inWindow(view);
+                return place.top() >= inWindow(form).top()
+                    && place.bottom() <= inWindow(onScreen<CustomKeyboardViewNew>()).top();
+            }
+        }
+        return false;
+    };
+    // On the lowest screen the two don't fit above the keypad together: the field comes first, and the button is
+    // one scroll away.
+    for (const QSize size : {QSize(375, 667), QSize(320, 480)}) {
+        screenSize = size;
+        quit();
+        openWithdrawal();
+        tap("提现金额");
+        settle();
+        EXPECT_TRUE(inSight("提现金额")) << size.height();
+        if (size.height() < 667)
+            wheel(onScreen<ExtractMoneyView>()->find<AmountEntry>(), 3);
+        EXPECT_TRUE(inSight("免费提现")) << size.height();
+        EXPECT_NE(onScreen<CustomKeyboardViewNew>(), nullptr);
+    }
+}
+
 TEST_F(WithdrawalForm, appliesTheEntryThatTheWheelShowsWithNothingOfTheLast)
 {
     const QJsonObject bare{
@@ -105,9 +135,13 @@ TEST_F(WithdrawalForm, appliesTheEntryThatTheWheelShowsWithNothingOfTheLast)
     EXPECT_FALSE(findView("卡号")->isEnabled()) << "a saved card's number cannot be changed";
 }
 
-TEST_F(WithdrawalForm, leadsToTheRuleAndTheTelephone)
+TEST_F(WithdrawalForm, leadsToTheRuleTheTelephoneAndThePastWithdrawals)
 {
     openWithdrawal();
+    tap("提现记录");
+    EXPECT_TRUE(sees("待处理"));
+    EXPECT_EQ(lastSent("PayAccount/getUserCashoutRecord")["p"], "1");
+    tap("返回");
     tap("联系客服");
     tap("呼叫");
     EXPECT_EQ(outsideLog.openedUrls, QStringList{"tel:4000000000"});

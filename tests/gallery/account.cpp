@@ -1,20 +1,15 @@
 #include "gallery/Gallery.h"
 
-#include "account/extras/WealthHomeAccountPopupView.h"
 #include "account/extras/WealthHomeFourPartView.h"
 #include "account/extras/WealthHomeNoLoginView.h"
 #include "account/extras/WealthHomeThirdPartView.h"
-#include "account/extras/WealthHomeTotalProfitPopupView.h"
-#include "account/history/ExtractMoneyListVC.h"
-#include "account/history/FundRecordViewController.h"
-#include "account/history/IncomeViewController.h"
-#include "account/history/RechargeListViewController.h"
 #include "account/tab/WealthHomeController.h"
 #include "account/withdrawal/BankListViewController.h"
 #include "support/AccountSteps.h"
 #include "support/EntrySteps.h"
 #include "support/Paying.h"
 #include "ui/RecardTableViewCell.h"
+#include "ui/SwipeLoadListView.h"
 
 namespace {
 
@@ -25,6 +20,14 @@ WealthHomeModel summary()
     service().script("User/account", Fault::edited([&](QJsonObject& envelope) { data = envelope["data"]; }));
     openAccountTab();
     return fromJson<WealthHomeModel>(data);
+}
+
+/// From the account tab through the fund record index to one of its entries.
+void openFundRecords(const QString& entry)
+{
+    openAccountTab();
+    tap("资金记录");
+    tap(entry);
 }
 
 template <class Screen>
@@ -77,14 +80,14 @@ TEST_F(Gallery, WealthHomeFourPartView)
 
 TEST_F(Gallery, WealthHomeAccountPopupView)
 {
-    const WealthHomeModel model = summary();
-    appWindow()->add<WealthHomeAccountPopupView>()->wealthHomeAccountPopupViewAssignWithModel(model);
+    openAccountTab();
+    tap("账户净资产(元)");
 }
 
 TEST_F(Gallery, WealthHomeTotalProfitPopupView)
 {
-    const WealthHomeModel model = summary();
-    appWindow()->add<WealthHomeTotalProfitPopupView>()->wealthHomeTotalProfitPopupViewDelegateAssignWithModel(model);
+    openAccountTab();
+    tap("预期总收益(元)");
 }
 
 TEST_F(Gallery, WealthHomeNoLoginView)
@@ -145,30 +148,38 @@ TEST_F(Gallery, OpenBankViewController)
 
 TEST_F(Gallery, ExtractMoneyListVC)
 {
-    openSignedIn<ExtractMoneyListVC>();
+    openWithdrawal();
+    tap("提现记录");
 }
 
 TEST_F(Gallery, ExtractMoneyDetailVC_pending)
 {
-    openSignedIn<ExtractMoneyListVC>();
+    openFundRecords("提现记录");
     tap("待处理");
 }
 
 TEST_F(Gallery, ExtractMoneyDetailVC_failed)
 {
-    openSignedIn<ExtractMoneyListVC>();
+    openFundRecords("提现记录");
     tap("失败");
 }
 
 TEST_F(Gallery, RechargeListViewController)
 {
-    openSignedIn<RechargeListViewController>();
+    openFundRecords("充值记录");
 }
 
 TEST_F(Gallery, RechargeDetailViewController)
 {
-    openSignedIn<RechargeListViewController>();
-    tap("√成功");
+    openFundRecords("充值记录");
+    tap("成功");
+}
+
+TEST_F(Gallery, RechargeDetailViewController_failed)
+{
+    openFundRecords("充值记录");
+    wheel(onScreen<SwipeLoadListView>(), 100);
+    tap("失败");
 }
 
 TEST_F(Gallery, RecardTableViewCell)
@@ -182,25 +193,32 @@ TEST_F(Gallery, RecardTableViewCell)
 
 TEST_F(Gallery, IncomeViewController)
 {
-    openAccountTab();
-    tap("资金记录");
+    openFundRecords("收支记录");
 }
 
 TEST_F(Gallery, IncomeViewController_emptyWithMenu)
 {
     openAccountTab(sandbox::unverifiedMobile);
     tap("资金记录");
+    tap("收支记录");
     tap("全部");
+}
+
+TEST_F(Gallery, SafeensureView)
+{
+    openFundRecords("收支记录");
+    tap("安全保障");
 }
 
 TEST_F(Gallery, IncomeViewController_panel)
 {
-    openAccountTab();
-    tap("资金记录");
-    topScreen<IncomeViewController>()->safeensuredidSelectRowAtIndexPath({});
+    openFundRecords("收支记录");
+    tap("安全保障");
+    tap("回购承诺");
 }
 
 TEST_F(Gallery, FundRecordViewController)
 {
-    openSignedIn<FundRecordViewController>();
+    openAccountTab();
+    tap("资金记录");
 }

@@ -6,7 +6,6 @@
 #include "detail/parts/DetailSingleRowTwoTableViewCell.h"
 #include "detail/parts/FirstPartView.h"
 #include "detail/parts/ResidueTimerCell.h"
-#include "detail/parts/SafeensureView.h"
 
 using namespace sandbox;
 
@@ -168,12 +167,6 @@ TEST_F(Gallery, RepaylistVC)
 TEST_F(Gallery, InestRecoedVC)
 {
     openClassic(preSaleProjectId, {"投资记录"});
-}
-
-TEST_F(Gallery, SafeensureView)
-{
-    View* host = stage("安全保障");
-    host->add<SafeensureView>(host->bounds());
 }
 
 TEST_F(Gallery, FirstPartView)

@@ -1,3 +1,4 @@
+#include "account/extras/BreakdownPopup.h"
 #include "account/history/ExtractMoneyListVC.h"
 #include "account/tab/WealthHomeController.h"
 #include "core/AppDelegate.h"
@@ -28,6 +29,29 @@ QStringList dottedItems()
     }
     titles.sort();
     return titles;
+}
+
+/// The service's requests since the log was last cleared, as "PayAccount/fundRecordIndex".
+QStringList actionsSent()
+{
+    QStringList actions;
+    for (const sandbox::Request& request : service().log()) {
+        if (request.path.startsWith("/Mobile2/"))
+            actions << request.path.mid(9);
+    }
+    return actions;
+}
+
+void backToTheTab()
+{
+    for (int step = 0; step < 5 && !topScreen<WealthHomeController>(); ++step)
+        tap("返回");
+    ASSERT_NE(topScreen<WealthHomeController>(), nullptr);
+}
+
+QRectF inWindow(View* view)
+{
+    return {view->mapTo(appWindow(), QPoint()), view->size()};
 }
 
 } // namespace
@@ -135,6 +159,7 @@ TEST_F(Account, fundFlowsPageAndFilter)
     };
     openAccountTab();
     tap("资金记录");
+    tap("收支记录");
     auto* list = onScreen<SwipeLoadListView>();
     EXPECT_EQ(asked(), "1 ");
 
@@ -155,10 +180,94 @@ TEST_F(Account, fundFlowsPageAndFilter)
     EXPECT_EQ(asked(), "1 4");
 }
 
+TEST_F(Account, theFundRecordIndexLeadsToTheRecordsOfEveryWayMoneyMoves)
+{
+    struct Road {
+        QStringList taps;
+        QString title, shown, firstRequest;
+    };
+    const Road roads[] = {
+        {{"资金记录"}, "资金记录", "可提现额度50,000.00元", "PayAccount/fundRecordIndex"},
+        {{"资金记录", "充值记录"}, "充值", "￥47,514.71", "PayAccount/getUserRechargeRecord"},
+        {{"资金记录", "充值记录", "￥47,514.71"}, "充值", "实际到账金额（元）:", "PayAccount/getUserRechargeDetail"},
+        {{"资金记录", "提现记录"}, "提现", "待处理", "PayAccount/getUserCashoutRecord"},
+        {{"资金记录", "提现记录", "待处理"}, "提现", "提现银行信息:", "PayAccount/getUserCashoutDetail"},
+        {{"资金记录", "收支记录"}, "收支记录", "可用余额(元):", "PayAccount/getMyRecordList"},
+    };
+    signInThroughScreens();
+    tap("账户");
+    for (const Road& road : roads) {
+        for (const QString& name : road.taps) {
+            service().clearLog();
+            tap(name);
+        }
+        EXPECT_EQ(topScreen()->title(), road.title) << road.taps.last();
+        EXPECT_TRUE(sees(road.shown)) << road.taps.last();
+        EXPECT_EQ(actionsSent().value(0), road.firstRequest) << road.taps.last();
+        backToTheTab();
+    }
+}
+
+TEST_F(Account, theHeadersTotalsOpenTheirBreakdownsOverTheTab)
+{
+    signInThroughScreens();
+    tap("账户");
+    const Holdings holdings = world().holdingsOf(world().demoUser());
+    const QRectF balance = inWindow(onScreen<WealthHomeFirstPartView>()->totalAsset);
+    struct Breakdown {
+        QString figure, title, shown;
+    };
+    const Breakdown breakdowns[] = {
+        {"账户净资产(元)", "账户净资产", "+" + grouped(holdings.principalDue)},
+        {"预期总收益(元)", "收益概况", grouped(holdings.interestEarned)},
+    };
+    for (const Breakdown& breakdown : breakdowns) {
+        service().clearLog();
+        tap(breakdown.figure);
+        EXPECT_TRUE(sees(breakdown.title)) << breakdown.figure;
+        EXPECT_TRUE(sees(breakdown.shown)) << breakdown.figure;
+        EXPECT_FALSE(sees("-0.00")) << "nothing liquidated is no debt";
+        EXPECT_TRUE(actionsSent().isEmpty()) << "it shows the summary that the tab has";
+        auto* popup = appWindow()->find<BreakdownPopup>();
+        ASSERT_NE(popup, nullptr);
+        for (View* card : popup->subviews())
+            EXPECT_GE(inWindow(card).top(), balance.bottom()) << "no edge through the balance";
+        tap(breakdown.title);
+        EXPECT_EQ(appWindow()->find<BreakdownPopup>(), nullptr) << breakdown.figure;
+    }
+}
+
+TEST_F(Account, theFundFlowsShowTheSafetyMeasuresAndTheirBuyBackPromise)
+{
+    openAccountTab();
+    tap("资金记录");
+    tap("收支记录");
+    service().clearLog();
+    tap("安全保障");
+    EXPECT_EQ(topScreen()->title(), "安全保障");
+    EXPECT_TRUE(sees("风险拔备金垫付"));
+    EXPECT_TRUE(actionsSent().isEmpty());
+
+    tap("担保代偿");
+    EXPECT_FALSE(sees("以下数据根据投资金额"));
+    tap("回购承诺");
+    settle();
+    EXPECT_TRUE(sees("以下数据根据投资金额200.002万"));
+    tap("关闭");
+    settle();
+    EXPECT_FALSE(sees("以下数据根据投资金额"));
+
+    tap("立即购买");
+    EXPECT_EQ(shell()->selectedIndex(), HomeTabBarController::Projects);
+    tap("账户");
+    EXPECT_NE(topScreen<WealthHomeController>(), nullptr);
+}
+
 TEST_F(Account, aPendingWithdrawalIsCancelledFromItsDetail)
 {
     openAccountTab();
-    open(new ExtractMoneyListVC);
+    tap("资金记录");
+    tap("提现记录");
     tap("失败");
     EXPECT_TRUE(sees("银行系统维护"));
     EXPECT_FALSE(sees("取消"));
@@ -172,6 +281,6 @@ TEST_F(Account, aPendingWithdrawalIsCancelledFromItsDetail)
     ASSERT_NE(topScreen<ExtractMoneyListVC>(), nullptr);
     EXPECT_FALSE(sees("待处理"));
     EXPECT_TRUE(sees("取消"));
-    tap("返回");
+    backToTheTab();
     EXPECT_TRUE(sees("50,500.00"));
 }

@@ -3,6 +3,7 @@
 #include "support/AccountSteps.h"
 #include "support/EntrySteps.h"
 #include "support/Paying.h"
+#include "ui/SwipeLoadListView.h"
 
 using namespace sandbox;
 using testing::ElementsAre;
@@ -42,6 +43,7 @@ TEST_F(Withdrawal, toABoundCardShowsTheFeeAndAgreesWithTheRecords)
     tap("确定");
     EXPECT_TRUE(sees("37,999.50"));
     tap("资金记录");
+    tap("收支记录");
     EXPECT_TRUE(sees("12,000.50 支出"));
     EXPECT_TRUE(sees("37,999.50"));
 }
@@ -183,4 +185,42 @@ TEST_F(Withdrawal, withoutAnAnswerIsNeitherRepeatedNorCalledAFailure)
         EXPECT_EQ(sent(applyCashout).size(), 1);
         tap("返回");
     }
+}
+
+TEST_F(Withdrawal, aPendingOneIsFoundInTheRecordsAndItsCancelRestoresTheBalance)
+{
+    const Fen before = world().demoUser().balance;
+    openWithdrawal();
+    withdraw("1234.56");
+    EXPECT_TRUE(sees("提现完成"));
+    tap("确定");
+    EXPECT_EQ(world().demoUser().balance, before - 123'456);
+    EXPECT_TRUE(sees(grouped(before - 123'456)));
+
+    tap("提现");
+    tap("提现记录");
+    EXPECT_EQ(lastSent("PayAccount/getUserCashoutRecord")["p"], "1");
+    const auto newest = [list = onScreen<SwipeLoadListView>()] {
+        QStringList texts;
+        if (const TableCell* row = list->cellAt({0, 0})) {
+            for (const Label* label : row->findAll<Label>())
+                texts << label->text();
+        }
+        return texts;
+    };
+    EXPECT_THAT(newest(), testing::IsSupersetOf({"￥1,234.56", "待处理"}));
+
+    tap("￥1,234.56");
+    EXPECT_TRUE(sees("1,234.56"));
+    EXPECT_TRUE(sees("待处理"));
+    tap("取消");
+    EXPECT_TRUE(sees("提现已取消"));
+    tap("确定");
+    EXPECT_EQ(sent("PayAccount/cancelCashout").size(), 1);
+    EXPECT_THAT(newest(), testing::IsSupersetOf({"￥1,234.56", "取消"}));
+    EXPECT_EQ(world().demoUser().balance, before);
+
+    for (int step = 0; step < 3 && !topScreen<WealthHomeController>(); ++step)
+        tap("返回");
+    EXPECT_TRUE(sees(grouped(before)));
 }

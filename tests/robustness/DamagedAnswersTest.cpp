@@ -278,7 +278,7 @@ std::vector<Walk> walks()
         {"Branches", {account, "提现"}, {"开户行", "浙江省", "杭州"}},
         {"Banks", {}, {show<BankListViewController>()}},
         {"Withdrawals", {}, {show<ExtractMoneyListVC>(), "待处理", "取消", "确定"}},
-        {"Recharges", {}, {show<RechargeListViewController>(), "√成功"}},
+        {"Recharges", {}, {show<RechargeListViewController>(), "成功"}},
         {"FundFlows", {}, {show<IncomeViewController>(), more}},
         {"FundIndex", {}, {show<FundRecordViewController>()}},
 

@@ -1,6 +1,7 @@
 #include "account/extras/BreakdownPopup.h"
 
 #include "Tools/Colors.h"
+#include "account/tab/WealthHomeFirstPartView.h"
 #include "platform/Environment.h"
 
 #include <QKeyEvent>
@@ -20,7 +21,8 @@ BreakdownPopup::BreakdownPopup(const QString& title, qreal cardTop)
     setFrame(0, 0, screenWidth(), screenHeight());
     onTap = [this] { RemoveQuestion(); };
     m_card->setCornerRadius(7);
-    m_card->pin().fillX(35).top(cardTop);
+    // Never above the foot of the balance: a card edge through its large digits would look like a fault.
+    m_card->pin().fillX(35).top(std::max(cardTop, WealthHomeFirstPartView::partHeight));
 
     m_card->add<Label>(title, 20, ink, Qt::AlignHCenter)->pin().fillX().top().height(titleHeight);
     m_filled = titleHeight;

@@ -1,6 +1,7 @@
 #include "account/extras/WealthHomeAccountPopupView.h"
 
 #include "account/tab/FigureLabel.h"
+#include "platform/Decimal.h"
 #include "platform/Environment.h"
 
 WealthHomeAccountPopupView::WealthHomeAccountPopupView()
@@ -10,8 +11,12 @@ WealthHomeAccountPopupView::WealthHomeAccountPopupView()
 
 void WealthHomeAccountPopupView::wealthHomeAccountPopupViewAssignWithModel(const WealthHomeModel& model)
 {
+    // A sign before nothing, "-0.00", would read as a debt.
     const auto shown = [](const Text& amount, const QString& sign = {}) {
-        return amount.isPresent() ? sign + amount : QString(FigureLabel::noData);
+        if (!amount.isPresent())
+            return QString(FigureLabel::noData);
+        const std::optional<Decimal> value = Decimal::parse(QString(amount).remove(','));
+        return value == Decimal() ? QString(amount) : sign + amount;
     };
     amountViewLab->setText(shown(model.amount_view));
     moneyInvestLab->setText(shown(model.money_invest, "+"));

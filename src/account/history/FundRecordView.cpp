@@ -9,8 +9,13 @@ struct Entry {
     const char* title;
 };
 
-constexpr Entry entries[] = {
-    {"touzhi.png", "充值"}, {"ti.png", "提现"}, {"zijinjilu.png", "收支记录"}, {"myredpacket", "我的奖励"}};
+// In the order of the rows.
+constexpr Entry entries[] = {{"touzhi.png", "充值"},
+                             {"rechargeRecords", "充值记录"},
+                             {"ti.png", "提现"},
+                             {"withdrawalRecords", "提现记录"},
+                             {"zijinjilu.png", "收支记录"},
+                             {"myredpacket", "我的奖励"}};
 
 StyledText withdrawable(const Text& amount)
 {

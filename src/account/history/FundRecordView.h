@@ -8,10 +8,10 @@ public:
     virtual void fundRecordViewCellDidSelectWithIndexPath(IndexPath path) = 0;
 };
 
-/// The four entries of the fund record index.
+/// The entries of the fund record index: the ways in which money moves, and the records of each.
 class FundRecordView : public TableView {
 public:
-    enum Row { Recharge, Withdrawal, FundFlows, Rewards };
+    enum Row { Recharge, RechargeRecords, Withdrawal, WithdrawalRecords, FundFlows, Rewards };
 
     FundRecordView();
 

@@ -1,7 +1,9 @@
 #include "account/history/FundRecordViewController.h"
 
 #include "Tools/BaseTools/Tools.h"
+#include "account/history/ExtractMoneyListVC.h"
 #include "account/history/IncomeViewController.h"
+#include "account/history/RechargeListViewController.h"
 #include "account/withdrawal/ExtractMoneyVC.h"
 #include "core/Recharge.h"
 #include "core/network/FormRequestSerializer.h"
@@ -29,8 +31,12 @@ void FundRecordViewController::fundRecordViewCellDidSelectWithIndexPath(IndexPat
     switch (path.row) {
     case FundRecordView::Recharge:
         return openRecharge(this);
+    case FundRecordView::RechargeRecords:
+        return push(new RechargeListViewController);
     case FundRecordView::Withdrawal:
         return push(new ExtractMoneyVC);
+    case FundRecordView::WithdrawalRecords:
+        return push(new ExtractMoneyListVC);
     case FundRecordView::FundFlows: {
         auto* flows = new IncomeViewController;
         flows->setTitle("收支记录");

@@ -2,11 +2,14 @@
 
 #include "account/history/IncomeRecordView.h"
 #include "account/history/MoneyRecordListView.h"
+#include "account/history/SafeensureViewController.h"
 #include "core/AppDelegate.h"
 
 void IncomeViewController::viewDidLoad()
 {
     BaseVC::viewDidLoad();
+    navigationBar()->setRightButton(
+        "安全保障", [this] { push(new SafeensureViewController(this)); }, 14);
     view()->add<IncomeRecordView>(m_pager)->pin().fill();
     m_pager.ask = [this](const Params& params) { requestIncomeRecordListData(params); };
     m_pager.start();

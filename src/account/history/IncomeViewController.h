@@ -1,19 +1,20 @@
 #pragma once
 
+#include "account/history/SafeensureView.h"
 #include "account/models/MoneyRecordModels.h"
 #include "core/BaseVC.h"
 #include "ui/Pager.h"
 #include "ui/YCCustomAlertView.h"
 
 /// The movements of money on the user's account. Whoever opens it gives it its title.
-class IncomeViewController : public BaseVC, private YCCustomAlertViewDelegate {
+class IncomeViewController : public BaseVC, private SafeensureViewDelegate, private YCCustomAlertViewDelegate {
 public:
     void viewDidLoad() override;
     void requestDidFinished(const Answer& answer) override;
     void requestFailed(const Answer& answer) override { m_pager.fail(answer); }
 
-    /// For a list of safety measures: its first row slides the panel on the buy-back promise in.
-    void safeensuredidSelectRowAtIndexPath(IndexPath path);
+    /// For the list of safety measures that it opens: its first row slides the panel on the buy-back promise in.
+    void safeensuredidSelectRowAtIndexPath(IndexPath path) override;
 
 private:
     void requestIncomeRecordListData(Params params);

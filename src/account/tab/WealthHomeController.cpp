@@ -1,7 +1,7 @@
 #include "account/tab/WealthHomeController.h"
 
 #include "account/InsurerNote.h"
-#include "account/history/IncomeViewController.h"
+#include "account/history/FundRecordViewController.h"
 #include "account/tab/UnreadTypes.h"
 #include "account/withdrawal/ExtractMoneyVC.h"
 #include "core/BusinessTypeManager.h"
@@ -45,7 +45,7 @@ void WealthHomeController::makeMenu()
         {{"ZupAccount_mfcz@2x", "充值", {}, [this] { openRecharge(this); }},
          {"ZupAccount_mftx@2x", "提现", {}, [this] { requestDataPersonalInfo(); }}},
         {{"ZupAccount_tjjl@2x", "投资记录", {}, [this] { pushTitled(routes().investRecordList(), "投资记录"); }},
-         {"ZupAccount_zjjl@2x", "资金记录", {}, [this] { pushTitled(new IncomeViewController, "资金记录"); }}},
+         {"ZupAccount_zjjl@2x", "资金记录", {}, [this] { push(new FundRecordViewController); }}},
         {{"ZupAccount_yqhy@2x", "邀请好友", UnreadTypes::invitations, [this] { push(routes().inviteFriends()); }},
          {"ZupAccount_wdjl@2x", "我的奖励", UnreadTypes::rewards, openRewards},
          {"ZupAccount_tyj@2x", "体验金", UnreadTypes::trialMoney, [this] { push(routes().trialMoney(false)); }},
@@ -63,6 +63,19 @@ void WealthHomeController::initViews()
 
     loginedView = page->add<WealthHomeLoginedView>();
     loginedView->delegate = this;
+    WealthHomeSecondPartView* totals = loginedView->secondPartView;
+    totals->onTapOf(totals->freezenAsset, [this] {
+        auto* popup = new WealthHomeAccountPopupView;
+        popup->accountPopDelegate = this;
+        popup->wealthHomeAccountPopupViewAssignWithModel(wealthModel);
+        showPopup(popup);
+    });
+    totals->onTapOf(totals->totalProfit, [this] {
+        auto* popup = new WealthHomeTotalProfitPopupView;
+        popup->totalPopDelegate = this;
+        popup->wealthHomeTotalProfitPopupViewDelegateAssignWithModel(wealthModel);
+        showPopup(popup);
+    });
     maintableView = makeTable(page);
     auto* note = page->add<InsurerNote>(InsurerNote::badge, QSizeF(21, 9), 11, Colors::black(0.26f));
     note->pin().centerX().below(maintableView, 20);
@@ -127,6 +140,25 @@ void WealthHomeController::viewWillAppear(bool animated)
     setNotificationPoint();
 }
 
+void WealthHomeController::viewWillDisappear(bool animated)
+{
+    BaseVC::viewWillDisappear(animated);
+    removePopup();
+}
+
+void WealthHomeController::showPopup(BreakdownPopup* popup)
+{
+    removePopup();
+    m_popup = popup;
+    appWindow()->addSubview(popup);
+}
+
+void WealthHomeController::removePopup()
+{
+    if (m_popup)
+        m_popup->remove();
+}
+
 void WealthHomeController::setNotificationPoint()
 {
     if (!maintableView)
@@ -185,6 +217,7 @@ void WealthHomeController::requestFailed(const Answer& answer)
 
 void WealthHomeController::showSummary(const WealthHomeModel& model)
 {
+    wealthModel = model;
     const bool knowsRepayment = !model.current_month.isEmpty() && !model.will_repay_total_amont.isEmpty();
     const QString repayment = QString("%1月待回款%2元").arg(model.current_month, model.will_repay_total_amont);
     showMenuTexts(model.recharge_reward, knowsRepayment ? repayment : QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/extras/WealthHomeAccountPopupView.h"
+#include "account/extras/WealthHomeTotalProfitPopupView.h"
 #include "account/tab/WealthHomeLoginedView.h"
 #include "account/tab/WealthHomeTableViewCell.h"
 #include "core/BaseVC.h"
@@ -7,10 +9,15 @@
 #include "invest/InvestOperateNetworkController.h"
 
 /// The account tab: the user's money, and the menu that leads to everything done with it.
-class WealthHomeController : public BaseVC, public UnreadAccountTab, public WealthHomeLoginedViewDelegate {
+class WealthHomeController : public BaseVC,
+                             public UnreadAccountTab,
+                             public WealthHomeLoginedViewDelegate,
+                             private WealthHomeAccountPopupViewDelegate,
+                             private WealthHomeTotalProfitPopupViewDelegate {
 public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     void setNotificationPoint() override;
     void WealthHomeLoginedViewAccoutSwipe(qint64 index) override;
@@ -33,6 +40,12 @@ private:
     void showSummary(const WealthHomeModel& model);
     void showMenuTexts(const QString& rechargeReward, const QString& dueThisMonth);
 
+    /// The breakdowns of the net assets and of the expected income, over the whole window.
+    void showPopup(BreakdownPopup* popup);
+    void wealthHomeAccountPopupViewRemove() override { removePopup(); }
+    void wealthHomeTotalProfitPopupViewRemove() override { removePopup(); }
+    void removePopup();
+
     void pushTitled(ViewController* screen, const QString& title);
     void selectHomeTab();
 
@@ -41,5 +54,8 @@ private:
     WealthHomeLoginedView* loginedView = nullptr;
     TableView* maintableView = nullptr;
     Button* setButton = nullptr;
+    /// The last summary, which the popups break down.
+    WealthHomeModel wealthModel;
+    QPointer<BreakdownPopup> m_popup;
     InvestOperateNetworkController investMeshCC;
 };

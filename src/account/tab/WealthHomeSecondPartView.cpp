@@ -18,8 +18,16 @@ FigureLabel* WealthHomeSecondPartView::addFigure(int row, int column, const QStr
         figure->shadeUpTo({246, 215, 143});
     const Anchor middle = heightAnchor() * (row == 0 ? 0.25 : 0.75);
     figure->pin().left(widthAnchor() * column / 2).width(widthAnchor() / 2).top(middle - 22).height(22);
-    add<Label>(caption, 14, Colors::grey(168), Qt::AlignHCenter)->pin().matchX(figure).below(figure).height(18);
+    auto* label = add<Label>(caption, 14, Colors::grey(168), Qt::AlignHCenter);
+    label->pin().matchX(figure).below(figure).height(18);
+    m_captions.insert(figure, label);
     return figure;
+}
+
+void WealthHomeSecondPartView::onTapOf(FigureLabel* figure, const Action& action)
+{
+    figure->onTap = action;
+    m_captions.value(figure)->onTap = action;
 }
 
 void WealthHomeSecondPartView::wealthHomeSecondPartViewAssignValueWithModel(const WealthHomeModel& model)

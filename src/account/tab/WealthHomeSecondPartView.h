@@ -5,6 +5,9 @@
 
 /// The four totals under the balance.
 class WealthHomeSecondPartView : public View {
+    // Before the figures, which fill it.
+    QHash<const FigureLabel*, Label*> m_captions;
+
 public:
     WealthHomeSecondPartView();
 
@@ -14,6 +17,9 @@ public:
     FigureLabel* const monthProfit;
     FigureLabel* const freezenAsset;
     FigureLabel* const totalProfit;
+
+    /// A tap on the figure or on its caption runs the action.
+    void onTapOf(FigureLabel* figure, const Action& action);
 
 private:
     FigureLabel* addFigure(int row, int column, const QString& caption);

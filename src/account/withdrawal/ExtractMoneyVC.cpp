@@ -1,5 +1,6 @@
 #include "account/withdrawal/ExtractMoneyVC.h"
 
+#include "account/history/ExtractMoneyListVC.h"
 #include "account/withdrawal/BankListViewController.h"
 #include "core/ServiceTelephone.h"
 #include "core/network/FormRequestSerializer.h"
@@ -127,6 +128,11 @@ void ExtractMoneyVC::requestFailed(const Answer& answer)
 void ExtractMoneyVC::extractMoneySafeNoticeBtnClick()
 {
     push(new NewproductWebViewController("Corvenna", webPageUrl("#/sameCardRule")));
+}
+
+void ExtractMoneyVC::extractMoneyRecordsBtnClick()
+{
+    push(new ExtractMoneyListVC);
 }
 
 void ExtractMoneyVC::extractMoneyContactBtnClick()

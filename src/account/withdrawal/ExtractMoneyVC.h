@@ -34,6 +34,7 @@ private:
     void extractMoneyViewChooseBankCardNameWithIndex(int) override { m_branch = {}; }
     void extractMoneySafeNoticeBtnClick() override;
     void extractMoneyContactBtnClick() override;
+    void extractMoneyRecordsBtnClick() override;
     void extractMoneySumbitExtractData() override;
     void exteacMoneySuccessDidExit() override { pop(); }
     void begainMeony(View*) override { startForm(); }

@@ -102,10 +102,13 @@ void ExtractMoneyView::setUpKeypad(View* amountRow)
     moneyTextField->onReturn = moneyTextField->onHideKey = [this] { moneyTextField->endEditing(); };
     moneyTextField->onBeginEditing = [this, keypad, amountRow] {
         keypad->show();
-        // On a low screen the keypad would cover the field.
+        // The keypad would cover the withdraw button, and on a low screen the field: lift the form so that both
+        // show, or at least the field.
         const qreal uncovered = frame().height() - CustomKeyboardViewNew::keypadHeight;
         setContentInset({0, 0, 0, CustomKeyboardViewNew::keypadHeight});
-        if (const qreal lift = amountRow->frame().bottom() + 8 - uncovered; lift > contentOffset().y())
+        const qreal showsField = amountRow->frame().bottom() + 8 - uncovered;
+        const qreal showsButton = std::min(m_submit->frame().bottom() + 8 - uncovered, amountRow->frame().top() - 8);
+        if (const qreal lift = std::max(showsField, showsButton); lift > contentOffset().y())
             setContentOffset({0, lift}, true);
     };
     moneyTextField->onEndEditing = [this, keypad] {
@@ -143,12 +146,16 @@ void ExtractMoneyView::addActions(View* above)
     auto* note = add<InsurerNote>(InsurerNote::badge, QSizeF(28, 12), 13, Colors::grey(187));
     note->pin().centerX().below(above, gap);
 
-    auto* Extractbtn = add<Button>("免费提现", boldFont(18));
+    auto* Extractbtn = m_submit = add<Button>("免费提现", boldFont(18));
     Extractbtn->setBackgroundImage("zupNext@2x.png");
     Extractbtn->pin().fillX(15).below(note, 8).height(40);
     Extractbtn->onTap = [this] { submit(); };
 
-    auto* contact = add<Button>("联系客服", 13, QColor(51, 31, 17));
+    const QColor linkColor(51, 31, 17);
+    auto* records = add<Button>("提现记录", 13, linkColor);
+    records->pin().left(15).below(Extractbtn, 4).height(36);
+    records->onTap = [this] { report(&ExtractMoneyViewDelegate::extractMoneyRecordsBtnClick); };
+    auto* contact = add<Button>("联系客服", 13, linkColor);
     contact->pin().right(15).below(Extractbtn, 4).height(36);
     contact->onTap = [this] { report(&ExtractMoneyViewDelegate::extractMoneyContactBtnClick); };
     setContentEnd(contact, 4);

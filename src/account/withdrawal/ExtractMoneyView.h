@@ -12,6 +12,8 @@ public:
     /// The words "同卡进出" were tapped.
     virtual void extractMoneySafeNoticeBtnClick() { }
     virtual void extractMoneyContactBtnClick() { }
+    /// The user asks for the past withdrawals.
+    virtual void extractMoneyRecordsBtnClick() { }
     /// The withdraw button was tapped, and the input is sound.
     virtual void extractMoneySumbitExtractData() { }
 };
@@ -62,4 +64,5 @@ private:
     AmountEntry* moneyTextField = nullptr;
     Label* m_limit = nullptr;
     Label* m_allowance = nullptr;
+    Button* m_submit = nullptr;
 };

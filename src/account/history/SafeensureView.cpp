@@ -1,6 +1,7 @@
-#include "detail/parts/SafeensureView.h"
+#include "account/history/SafeensureView.h"
 
 #include "Tools/Colors.h"
+#include "account/InsurerNote.h"
 
 namespace {
 
@@ -69,14 +70,14 @@ SafeensureView::SafeensureView(const QRectF& frame)
 
 View* SafeensureView::addBuyBar()
 {
+    // Nothing would read an amount typed here, so the bar holds none: the insurer's line beside the button instead.
     View* bar = add(Qt::white);
     bar->pin().fillX().bottom().height(45);
+    bar->addLine(Colors::line);
     auto* buy = bar->add<Button>("立即购买", 16);
     buy->setBackgroundColor(Colors::orange);
     buy->pin().right().width(70).fillY();
     buy->onTap = [this] { notify(onBuy); };
-    auto* amount = bar->add<TextField>();
-    amount->setAccessibleName("购买金额");
-    amount->pin().left(10).before(buy).fillY();
+    bar->add<InsurerNote>(InsurerNote::shield, QSizeF(12, 15), 12, Colors::grey99)->pin().left(12).centerY();
     return bar;
 }
