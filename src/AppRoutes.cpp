@@ -18,7 +18,9 @@
 #include "records/investments/InvestRecordListVC.h"
 #include "records/investments/InvestRecordVC.h"
 #include "records/liquidation/TransferRecordVC.h"
+#include "register/NewImageRegisterVC.h"
 #include "register/NewRegisterVC.h"
+#include "register/NewUserReadViewController.h"
 #include "register/RegisterVC.h"
 #include "register/recovery/ForgetPwdViewController.h"
 #include "rewards/gold/FinancialGoldVC.h"
@@ -76,6 +78,8 @@ void fillRoutes()
         return new NewRegisterVC(mobile, status, isNeedCode);
     };
     to.forgottenPassword = [] { return new ForgetPwdViewController; };
+    to.slideCheck = [](const QString& mobile, int status) { return new NewImageRegisterVC(mobile, status); };
+    to.newcomerPage = [] { return new NewUserReadViewController; };
 
     // settings
     to.personalCentre = [] { return new SetAccountViewController; };

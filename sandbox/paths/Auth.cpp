@@ -27,13 +27,21 @@ Reply isNeedCode(Call& call)
         {"data", flag(isNeeded)}, {"mess", isNeeded ? "请输入图形验证码" : ""}, {"num", "注册即送8888元体验金"}});
 }
 
+/// A new number of a virtual operator must pass a slide check before it registers on one screen.
+bool needsSlideCheck(const QString& mobile, const User* user)
+{
+    return !user && mobile.startsWith("170");
+}
+
 Reply loginOrRegister(Call& call)
 {
     const QString mobile = call.need("mobile");
     checkMobileNumber(mobile);
     const User* user = call.world.findUser(mobile);
     const int status = !user ? 3 : user->password.isEmpty() ? 2 : 1;
-    return Reply::ok(QJsonObject{{"status", status}, {"is_vcode", int(call.session.notes.contains(loginFailed))}});
+    return Reply::ok(QJsonObject{{"status", status},
+                                 {"is_vcode", int(call.session.notes.contains(loginFailed))},
+                                 {"is_slide", int(needsSlideCheck(mobile, user))}});
 }
 
 Reply logout(Call& call)

@@ -107,6 +107,7 @@ pages.commands = {
         ['goRecommend', '邀请好友'],
         ['goLuckDraw', '登录'],
         ['goRegister', '注册'],
+        ['goNewGuest', '新手指引'],
         ['fenxiang', '分享Corvenna'],
         ['toShare', '分享文字', command('toShare', 'content=' + shareText)],
         ['toNewShare', '分享活动', shareLink()],
@@ -128,7 +129,8 @@ pages.newbie = {
             row({ id: 'chongzhi', href: command('chongzhi'), tile: '2', color: 'red', title: '绑卡充值', line: '充值成功后自动完成实名认证' }),
             row({ id: 'goDetail', href: command('goDetail=2002'), tile: '3', color: 'red', title: '投资新手项目', line: '15天期限，每人限投一次' }),
         ])}
-        ${commandButton('plist', '查看全部项目')}`,
+        ${commandButton('plist', '查看全部项目')}
+        ${commandButton('goNewGuest', '新手指引', 'plain')}`,
 };
 
 pages.insurance = {

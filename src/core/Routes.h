@@ -72,6 +72,11 @@ struct Routes {
     /// The mobile number, then its status and whether it needs the captcha, as ShareBonus/loginOrRegister gave them.
     Route<QString, int, bool> phoneRegistration;
     Route<> forgottenPassword;
+    /// The slide check in front of the one-screen registration, for a mobile number and its status. Present it in a
+    /// stack.
+    Route<QString, int> slideCheck;
+    /// The web site's page for newcomers.
+    Route<> newcomerPage;
 
     // settings
     Route<> personalCentre;

@@ -9,6 +9,8 @@ public:
     NewImageRegisterVC(const QString& mobile, int status);
 
     void viewDidLoad() override;
+    /// Closes the check when the registration above it has ended.
+    void viewWillAppear(bool animated) override;
     void backClicked() override { dismiss(); }
 
     void VerCodeWithSuccess(int iphoneStatus, const QString& userIphone) override;
@@ -16,4 +18,5 @@ public:
 private:
     QString m_mobile;
     int m_status;
+    bool m_hasAppeared = false;
 };

@@ -167,10 +167,13 @@ void LoginVC::mobileStatusArrived(const Answer& answer)
 {
     const auto mobile = fromJson<MobileStatusModel>(answer.backData);
     const int status = int(mobile.status.integer());
-    if (status == MobileStatusModel::NoPassword || status == MobileStatusModel::Unknown)
-        push(routes().phoneRegistration(answer.params["mobile"], status, mobile.is_vcode.boolean()));
-    else
+    const QString number = answer.params["mobile"];
+    if (status != MobileStatusModel::NoPassword && status != MobileStatusModel::Unknown)
         m_form->askForPassword();
+    else if (mobile.is_slide.boolean() && !mobile.is_vcode.boolean())
+        presentInStack(routes().slideCheck(number, status));
+    else
+        push(routes().phoneRegistration(number, status, mobile.is_vcode.boolean()));
 }
 
 void LoginVC::didLogIn(const Answer& answer)

@@ -74,6 +74,14 @@ TEST_F(Gallery, NewproductWebViewController_rewards)
     EXPECT_TRUE(eventually([] { return sees("历史流水记录"); }));
 }
 
+TEST_F(Gallery, NewproductWebViewController_newcomer)
+{
+    launch();
+    open(new NewproductWebViewController("新手专享", webPageUrl("#/newbie")));
+    EXPECT_TRUE(showsElement("goNewGuest"));
+    inPage("scrollTo(0, document.body.scrollHeight)");
+}
+
 TEST_F(Gallery, ZUPWebViewController)
 {
     open(new ZUPWebViewController("协议", Agreement::registration));

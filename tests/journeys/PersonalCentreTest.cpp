@@ -3,6 +3,7 @@
 #include "core/HomeTabBarController.h"
 #include "core/Keys.h"
 #include "core/LoginGate.h"
+#include "core/SkinSetViewController.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/Switch.h"
@@ -296,4 +297,17 @@ TEST_F(PersonalCentre, PushesSwitchedOffStayOffAfterARestart)
     EXPECT_TRUE(sent("Push/saveId").isEmpty());
     tap(onScreen<Switch>());
     EXPECT_EQ(sent("Push/saveId").size(), 1);
+}
+
+TEST_F(PersonalCentre, TheSettingsShowTheSkin)
+{
+    openPersonalCentre();
+    tap("设置");
+    service().clearLog();
+    tap("皮肤设置");
+    ASSERT_TRUE(topScreen<SkinSetViewController>());
+    EXPECT_TRUE(sees("皮肤设置"));
+    EXPECT_TRUE(service().log().isEmpty());
+    tap("返回");
+    EXPECT_TRUE(sees("退出"));
 }

@@ -2,9 +2,13 @@
 
 #include "core/Keys.h"
 #include "core/LoginGate.h"
+#include "register/NewImageRegisterVC.h"
+#include "register/NewUserReadViewController.h"
+#include "register/RegisterVC.h"
 #include "signin/LoginVC.h"
 #include "support/EntrySteps.h"
 #include "support/RegistrationSteps.h"
+#include "support/WebSteps.h"
 
 using namespace sandbox;
 using RegistrationJourney = AppTest;
@@ -96,6 +100,59 @@ TEST_F(RegistrationJourney, PhoneFirstWithTheSlideCheck)
     expectSignedInAs(newMobile);
     tap("返回");
     EXPECT_TRUE(isBackInTheShell());
+}
+
+TEST_F(RegistrationJourney, ANumberThatTheServiceChecksPassesTheSlideScreenFirst)
+{
+    const QString checkedMobile = "17012345678";
+    openPhoneRegistration(checkedMobile);
+    ASSERT_TRUE(topScreen<NewImageRegisterVC>());
+    EXPECT_EQ(lastSent("ShareBonus/loginOrRegister")["mobile"], checkedMobile);
+    EXPECT_TRUE(sees("验证码"));
+    tap("返回");
+    ASSERT_TRUE(topScreen<LoginVC>());
+
+    tap("下一步");
+    EXPECT_FALSE(findView("下一步")->isEnabled());
+    slideKnob(45); // its centre comes to rest beneath the piece
+    tap("下一步");
+    EXPECT_TRUE(sees("完成注册"));
+    EXPECT_FALSE(sees("请输入图片验证码"));
+    tap("发送动态码");
+    slideKnob();
+    EXPECT_EQ(lastSent("ShareBonus/getMobileCodeActiveNew")["mobile"], checkedMobile);
+
+    type("短信动态码", world().lastSmsCode);
+    type("6位以上", password);
+    tap("注册");
+    EXPECT_TRUE(sees("恭喜您，注册成功!"));
+    expectSignedInAs(checkedMobile);
+    tap("我知道了");
+    tap("返回");
+    EXPECT_TRUE(isBackInTheShell());
+    EXPECT_TRUE(isSignedIn());
+}
+
+TEST_F(RegistrationJourney, ANewcomerFindsTheGuideOnTheDiscoverTab)
+{
+    launch();
+    tap("发现");
+    ASSERT_TRUE(showsPage("foundApp"));
+    tapInPage("newbie");
+    ASSERT_TRUE(showsPage("newbie"));
+    tapInPage("goNewGuest");
+    ASSERT_TRUE(eventually([] { return topScreen<NewUserReadViewController>(); }));
+    ASSERT_TRUE(eventually([] { return !sent("/about.html").isEmpty(); }));
+    EXPECT_EQ(lastSent("/about.html")["deviceId"], env().device.advertisingId);
+    EXPECT_TRUE(sees("立即注册"));
+
+    service().clearLog();
+    tapInPage("register");
+    ASSERT_TRUE(eventually([] { return topScreen<RegisterVC>(); }));
+    settle();
+    EXPECT_EQ(sent("Auth/isNeedCode").size(), 1);
+    tap("关闭");
+    EXPECT_TRUE(topScreen<NewUserReadViewController>());
 }
 
 TEST_F(RegistrationJourney, AKnownMobileOnlySetsItsPassword)

@@ -122,6 +122,7 @@ TEST_F(WebPages, CommandsOpenTheAppsScreens)
         {"goDetail", routes().productDetail("1", {})}, {"chongzhi", NewproductWebViewController::rechargePage()},
         {"goFinanceRecord", routes().investSummary()}, {"rewardHistory", routes().redPackets()},
         {"goUserSetting", routes().personalCentre()},  {"goRecommend", routes().inviteFriends()},
+        {"goNewGuest", routes().newcomerPage()},
     };
     for (const auto& [command, sample] : screens) {
         EXPECT_TRUE(isOfRoute(screenAfter(command), sample)) << command;

@@ -72,6 +72,31 @@ TEST_F(LoginScreen, SendsAMobileWithoutAPasswordToRegistration)
     EXPECT_THAT(opened, ElementsAre(noPasswordMobile + " 2 0", "13912345678 3 0"));
 }
 
+TEST_F(LoginScreen, SendsANumberThatTheServiceChecksToTheSlideCheckUnlessItAsksForTheCaptcha)
+{
+    QStringList opened;
+    routes().phoneRegistration = [&](const QString& mobile, int status, bool needsCode) {
+        opened << QString("one screen %1 %2 %3").arg(mobile).arg(status).arg(needsCode);
+        return new BaseVC;
+    };
+    routes().slideCheck = [&](const QString& mobile, int status) {
+        opened << QString("slide check %1 %2").arg(mobile).arg(status);
+        return new BaseVC;
+    };
+    const QString checkedMobile = "17012345678";
+    openLogin();
+    type("请输入手机号码", checkedMobile);
+    tap("下一步");
+    ASSERT_TRUE(topScreen()->presentingViewController());
+    topScreen()->dismiss(false);
+    settle();
+
+    service().script("ShareBonus/loginOrRegister",
+                     Fault::answer(Reply::ok(QJsonObject{{"status", 3}, {"is_vcode", 1}, {"is_slide", 1}})));
+    tap("下一步");
+    EXPECT_THAT(opened, ElementsAre("slide check " + checkedMobile + " 3", "one screen " + checkedMobile + " 3 1"));
+}
+
 TEST_F(LoginScreen, StoresTheLoginAndAnnouncesItInOrder)
 {
     QObject observer;

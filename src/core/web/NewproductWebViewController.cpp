@@ -209,8 +209,10 @@ bool NewproductWebViewController::openScreen(const QString& segment)
     } else if (segment == "goFinanceRecord") {
         if (passesLoginGate())
             push(routes().investSummary());
+    } else if (segment == "goNewGuest") {
+        push(routes().newcomerPage());
     } else {
-        return segment == "goFinanceCZ" || segment == "goFinanceWY" || segment == "goNewGuest";
+        return segment == "goFinanceCZ" || segment == "goFinanceWY";
     }
     return true;
 }

@@ -3,7 +3,7 @@
 #include "core/BaseVC.h"
 #include "settings/centre/SetAccountTableViewCell.h"
 
-/// The push switch and the log-out.
+/// The push switch, the skin and the log-out.
 class NewUserSetVC : public BaseVC, private AccountPushDelegate {
 public:
     void viewDidLoad() override;

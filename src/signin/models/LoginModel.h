@@ -38,6 +38,7 @@ struct LoginJudgeVertifyCodeMessage {
 struct MobileStatusModel {
     enum Status { HasPassword = 1, NoPassword = 2, Unknown = 3 };
 
-    Text status, is_vcode;
-    JSON_FIELDS(status, is_vcode)
+    /// "is_slide": the service wants a slide check before the registration.
+    Text status, is_vcode, is_slide;
+    JSON_FIELDS(status, is_vcode, is_slide)
 };
