@@ -115,10 +115,6 @@ View::Direction directionOf(const Drag& drag)
     return drag.translation.y() > 0 ? View::Direction::Down : View::Direction::Up;
 }
 
-} // namespace
-
-namespace {
-
 QHash<const QObject*, View*>& liveViews()
 {
     static QHash<const QObject*, View*> views;
