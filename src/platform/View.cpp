@@ -1,6 +1,7 @@
 #include "platform/View.h"
 
 #include <QGraphicsEffect>
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -114,11 +115,37 @@ View::Direction directionOf(const Drag& drag)
     return drag.translation.y() > 0 ? View::Direction::Down : View::Direction::Up;
 }
 
+QHash<const QObject*, View*>& liveViews()
+{
+    static QHash<const QObject*, View*> views;
+    return views;
+}
+
+/// Where the view's origin lies in the coordinates of its top-most ancestor.
+QPoint originInTop(const View* view)
+{
+    QPoint origin;
+    for (; view->superview(); view = view->superview())
+        origin += view->pos();
+    return origin;
+}
+
 } // namespace
 
 View::View()
 {
     setGeometry(0, 0, 0, 0);
+    liveViews().insert(this, this);
+}
+
+View::~View()
+{
+    liveViews().remove(this);
+}
+
+View* View::viewAt(const QObject* object)
+{
+    return liveViews().value(object);
 }
 
 View::View(const QColor& background)
@@ -422,6 +449,51 @@ void View::animateScale(qreal to, Duration duration, Action done)
 QString View::spokenName() const
 {
     return accessibleName().isEmpty() ? shownText() : accessibleName();
+}
+
+bool View::isShownWithAncestors() const
+{
+    for (const View* view = this; view; view = view->superview()) {
+        if (view->isHidden() || view->m_alpha < 0.01)
+            return false;
+    }
+    return true;
+}
+
+QRect View::visibleRect() const
+{
+    QRect rect = this->rect();
+    for (const View* view = this; view->superview(); view = view->superview())
+        rect = rect.translated(view->pos()) & view->superview()->rect();
+    return rect;
+}
+
+bool View::isCovered() const
+{
+    const QRect area = visibleRect();
+    if (area.isEmpty())
+        return false;
+    QPoint origin = originInTop(this);
+    for (const View* view = this; const View* superview = view->superview(); view = superview) {
+        origin -= view->pos();
+        const QList<View*> siblings = superview->subviews();
+        for (qsizetype front = siblings.indexOf(view) + 1; front < siblings.size(); ++front) {
+            if (siblings[front]->hidesArea(area, origin + siblings[front]->pos()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Only what is opaque hides: a clear view may still let its background through between its subviews.
+bool View::hidesArea(const QRect& area, QPoint origin) const
+{
+    if (isHidden() || m_alpha < 1 || !rect().translated(origin).contains(area))
+        return false;
+    if (m_background.isValid() && m_background.alpha() == 255 && m_cornerRadius == 0)
+        return true;
+    const QList<View*> views = subviews();
+    return std::ranges::any_of(views, [&](const View* view) { return view->hidesArea(area, origin + view->pos()); });
 }
 
 View* View::hitTest(QPointF point)

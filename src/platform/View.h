@@ -33,6 +33,11 @@ public:
 
     View();
     explicit View(const QColor& background);
+    ~View() override;
+
+    /// The view at this address, or null. Found by the address alone: the web engine's own objects carry no type
+    /// information, so they may be neither called nor cast.
+    static View* viewAt(const QObject* object);
 
     /// Makes a subview: `auto* title = add<Label>("...");`
     template <class T = View, class... Arguments>
@@ -119,6 +124,13 @@ public:
     virtual QString shownText() const { return {}; }
     virtual QAccessible::Role role() const { return onTap ? QAccessible::Button : QAccessible::Pane; }
 
+    /// Whether the view and its ancestors are shown and not wholly transparent.
+    bool isShownWithAncestors() const;
+    /// The part of the view that its ancestors leave uncut, in the coordinates of the top-most of them.
+    QRect visibleRect() const;
+    /// Whether views in front of it hide all of that part.
+    bool isCovered() const;
+
     /// The front-most view that takes a touch at this point of this view.
     View* hitTest(QPointF point);
     /// Whether a tap is this view's. Otherwise it goes to the nearest ancestor that wants it.
@@ -183,6 +195,8 @@ private:
     void updateGeometryOnScreen();
     void updateEffect();
     Animations& animations();
+    /// Whether the view, or a subview, hides all of the area; both are in the coordinates of the top-most ancestor.
+    bool hidesArea(const QRect& area, QPoint origin) const;
 
     std::array<AxisRules, 2> m_rules;
     QList<QPointer<View>> m_followers;

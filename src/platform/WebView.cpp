@@ -138,6 +138,10 @@ void WebView::prepareProcess()
 {
     // Otherwise the first web view recreates the window, and nothing can lie over a page.
     qputenv("QT_QUICK_BACKEND", "software");
+    // On Linux the engine gives screen readers nothing unless asked to; asked, it builds a page's accessible tree
+    // while accessibility is active, that is while a screen reader listens.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu --log-level=3";
     if (geteuid() == 0)
         flags += " --no-sandbox"; // the engine refuses to start as root without it

@@ -22,7 +22,31 @@ public:
             return {};
         return kind == QAccessible::Name && view() ? view()->spokenName() : QAccessibleWidget::text(kind);
     }
-    int childCount() const override { return isUnderLock() ? 0 : QAccessibleWidget::childCount(); }
+    /// What the eye cannot see is not reported as showing: hidden or transparent views are invisible, and those that
+    /// their ancestors cut away or that lie under an opaque view are off screen.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isInvisible())
+            state.invisible = true;
+        else if (isOffScreen())
+            state.offscreen = true;
+        return state;
+    }
+    int childCount() const override { return int(children().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const QList<QWidget*> widgets = children();
+        return index >= 0 && index < widgets.size() ? QAccessible::queryAccessibleInterface(widgets[index]) : nullptr;
+    }
+    // Compared by address: the interface may be the web engine's.
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const QList<QWidget*> widgets = children();
+        const auto isIt = [child](QWidget* each) { return QAccessible::queryAccessibleInterface(each) == child; };
+        const auto found = std::ranges::find_if(widgets, isIt);
+        return found == widgets.end() ? -1 : int(found - widgets.begin());
+    }
     QStringList actionNames() const override
     {
         return view() && view()->wantsTap() ? QStringList{pressAction()} : QStringList();
@@ -35,7 +59,38 @@ public:
     }
 
 private:
-    View* view() const { return dynamic_cast<View*>(object()); }
+    View* view() const { return View::viewAt(object()); }
+
+    bool isInvisible() const
+    {
+        const View* shown = view();
+        // An empty text with nothing on it shows nothing.
+        const bool isBlank = shown && shown->role() == QAccessible::StaticText && shown->spokenName().isEmpty()
+            && shown->subviews().isEmpty();
+        return shown && (!shown->isShownWithAncestors() || isBlank);
+    }
+
+    bool isOffScreen() const
+    {
+        const View* shown = view();
+        return shown && (shown->visibleRect().isEmpty() || shown->isCovered() || isUnderLock());
+    }
+
+    /// The subviews, and the widgets inside that the view hosts. A view out of sight has none of the latter: they
+    /// would not know that they cannot be seen.
+    QList<QWidget*> children() const
+    {
+        QList<QWidget*> widgets;
+        if (!view() || isUnderLock() || isInvisible())
+            return widgets;
+        const bool isOnScreen = !isOffScreen();
+        for (QObject* child : view()->children()) {
+            auto* widget = child->isWidgetType() ? static_cast<QWidget*>(child) : nullptr;
+            if (widget && !widget->isWindow() && (isOnScreen || View::viewAt(widget)))
+                widgets << widget;
+        }
+        return widgets;
+    }
 
     /// What the lock hides from the eye is hidden from a screen reader too.
     bool isUnderLock() const
@@ -83,8 +138,9 @@ void setUpApplication()
     QApplication::setFont(systemFont(14));
     QPixmapCache::setCacheLimit(24 * 1024);
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-        // The web engine's own objects come without type information, so Qt picks out the widgets first.
-        View* view = dynamic_cast<View*>(QWidget::staticMetaObject.cast(object));
+        // The web engine's own objects come without type information: they are told from ours by their address alone,
+        // and answered by the engine's own factory.
+        View* view = View::viewAt(object);
         // Not isWindow(): a view that is named before it is added is asked for while it has no parent.
         return view && !dynamic_cast<Window*>(view) ? new AccessibleView(view) : nullptr;
     });

@@ -10,7 +10,8 @@ void checkViews(const QString& row)
 {
     for (View* view : viewsOnScreen()) {
         const bool isControl = dynamic_cast<Button*>(view) || dynamic_cast<TextInput*>(view);
-        EXPECT_FALSE(isControl && view->spokenName().isEmpty())
+        // As a screen reader asks for it.
+        EXPECT_FALSE(isControl && QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).isEmpty())
             << "A control has no accessible name, at " << QDebug::toString(view->mapTo(appWindow(), QPoint()));
         EXPECT_FALSE(view->shownText().contains("(null)")) << view->shownText();
         if (auto* label = dynamic_cast<Label*>(view); label && label->isTruncated())

@@ -2,6 +2,7 @@
 #include "support/AppointmentSteps.h"
 
 using namespace sandbox;
+using namespace testing;
 
 namespace {
 
@@ -141,4 +142,25 @@ TEST_F(AppointmentJourney, AWrongPasswordSendsNothingAndAnAgreementBringsAnEmpty
     EXPECT_THAT(sent(apply), testing::IsEmpty());
     confirmOnPaySheet();
     EXPECT_EQ(sent(apply).size(), 1);
+}
+
+TEST_F(AppointmentJourney, AScreenReaderHearsOnlyWhatTheFormAndTheZoneShow)
+{
+    openAppointmentZone();
+    const ScreenReader reader;
+    tap("申请预约");
+    const QString example = "例如 设置90天,系统自动帮您在90天内循环投资Ondrel项目";
+    EXPECT_FALSE(reader.hearsName(example));
+    tap("有效期说明");
+    EXPECT_TRUE(reader.hearsName(example));
+    tap("有效期说明");
+    EXPECT_FALSE(reader.hearsName(example));
+
+    appointments().add(world().demoUser());
+    tap("返回");
+    ASSERT_TRUE(sees("我的预约"));
+    const QStringList zone = reader.hears(QAccessible::StaticText);
+    // Five figures in six places: the last pair stays empty.
+    EXPECT_THAT(zone, AllOf(Contains("我的预约年化收益率:"), Contains("成交金额:"), Not(Contains(""))));
+    EXPECT_THAT(zone, Not(Contains("下拉可以刷新")));
 }

@@ -67,6 +67,22 @@ TEST_F(RewardsJourney, BothTrialMoneyListsPage)
     EXPECT_TRUE(showsPage("tyjSqa"));
 }
 
+TEST_F(RewardsJourney, AScreenReaderHearsTheTrialMoneyListInView)
+{
+    openFromAccount("体验金");
+    const ScreenReader reader;
+    EXPECT_TRUE(reader.hearsName("获得记录"));
+    EXPECT_TRUE(reader.hearsName("体验金(元):"));
+    // Each list's pull header waits above it, under the tabs.
+    EXPECT_FALSE(reader.hearsName("下拉可以刷新"));
+
+    tap("使用记录");
+    EXPECT_TRUE(reader.hearsName("待收收益(元):"));
+    // The other list has moved out beside this one.
+    EXPECT_FALSE(reader.hearsName("体验金(元):"));
+    EXPECT_FALSE(reader.hearsName("下拉可以刷新"));
+}
+
 TEST_F(RewardsJourney, ExtractingRaisesTheBalanceOnce)
 {
     openFromAccount("体验金");

@@ -77,6 +77,29 @@ TEST_F(WebPages, APageGetsTheSessionAndTheMarkersAndOnlyTheDiscoverTabItsHeader)
     EXPECT_EQ(lastSent("/").cookie("PHPSESSID"), "");
 }
 
+TEST_F(WebPages, AScreenReaderReadsThePagesTextAndLinks)
+{
+    launch();
+    tap("发现");
+    ASSERT_TRUE(showsPage("foundApp"));
+    const ScreenReader reader;
+    ASSERT_TRUE(eventually([&] { return reader.hears(QAccessible::Link).filter("投资者关系").size() == 1; }));
+    EXPECT_THAT(reader.hears(QAccessible::Link).filter("邀请好友"), SizeIs(1));
+    EXPECT_THAT(reader.hears(QAccessible::StaticText),
+                AllOf(Contains("投资加息季"), Contains("活动项目额外加息1%，点击查看"), Contains("安全保障")));
+
+    // Tapped while it is being read, the page goes on and tells its next content.
+    tapInPage("investor");
+    EXPECT_TRUE(eventually([&] { return reader.hears(QAccessible::Link).filter("运营报告").size() == 1; }));
+    tap("投资");
+    EXPECT_THAT(reader.hears(QAccessible::Link).filter("运营报告"), IsEmpty());
+
+    open(new ZUPWebViewController("服务协议", Agreement::service));
+    EXPECT_TRUE(
+        eventually([&] { return reader.hears(QAccessible::StaticText).contains("沙盒示例文本，不具有法律效力"); }));
+    EXPECT_THAT(reader.hears(QAccessible::Heading), Contains(Ne("")));
+}
+
 TEST_F(WebPages, OpeningADiscoverySectionClearsItsCount)
 {
     launch();

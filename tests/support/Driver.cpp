@@ -44,19 +44,10 @@ bool isWaiting()
     return isOpen || WebImageLoader::shared().isWorking() || BrennBannerImageCache::sharedImageCache().isWorking();
 }
 
-/// The part of the view that its ancestors leave visible, in the window.
-QRect visibleRect(const View* view)
-{
-    QRect rect = view->rect();
-    for (; view->superview(); view = view->superview())
-        rect = rect.translated(view->pos()) & view->superview()->rect();
-    return rect;
-}
-
 /// Whether a touch in the middle of the view reaches it, or the control that it is part of.
 bool isTouchable(View* view)
 {
-    const QRect rect = visibleRect(view);
+    const QRect rect = view->visibleRect();
     const View* hit = rect.isEmpty() ? nullptr : appWindow()->hitTest(rect.center());
     // A clear button may be laid over a label.
     return hit
@@ -119,7 +110,7 @@ View* reach(const QString& name, const std::function<bool(View*)>& suits)
             return view;
         if (View* view = bestMatch(appWindow()->reachableViews(), name, suits)) {
             scrollIntoView(view);
-            if (!visibleRect(view).isEmpty())
+            if (!view->visibleRect().isEmpty())
                 return view;
         }
     } while (scrollTableDown());
@@ -134,9 +125,9 @@ void mouse(QTest::MouseAction action, QPointF point)
 
 QPoint middleOf(View* view)
 {
-    if (!view || !view->isVisible() || visibleRect(view).isEmpty())
+    if (!view || !view->isVisible() || view->visibleRect().isEmpty())
         giveUp("The view is not on screen");
-    return visibleRect(view).center();
+    return view->visibleRect().center();
 }
 
 } // namespace
@@ -245,8 +236,63 @@ sandbox::Request lastSent(const QString& action)
 QList<View*> viewsOnScreen()
 {
     QList<View*> views = appWindow()->reachableViews();
-    views.removeIf([](const View* view) { return visibleRect(view).isEmpty(); });
+    views.removeIf([](const View* view) { return view->visibleRect().isEmpty(); });
     return views;
+}
+
+namespace {
+
+// The web engine's interfaces come without type information, which the sanitizer's check of virtual calls would take
+// for a fault.
+__attribute__((no_sanitize("vptr"))) void collectShowing(QAccessibleInterface* node,
+                                                         QList<QAccessibleInterface*>& found)
+{
+    if (!node || !node->isValid())
+        return;
+    if (!node->state().invisible && !node->state().offscreen)
+        found << node;
+    for (int index = 0; index < node->childCount(); ++index)
+        collectShowing(node->child(index), found);
+}
+
+__attribute__((no_sanitize("vptr"))) QStringList namesOf(const QList<QAccessibleInterface*>& nodes,
+                                                         std::optional<QAccessible::Role> role)
+{
+    QStringList names;
+    for (QAccessibleInterface* node : nodes) {
+        if (!role || node->role() == *role)
+            names << node->text(QAccessible::Name);
+    }
+    return names;
+}
+
+QList<QAccessibleInterface*> showingNodes()
+{
+    QList<QAccessibleInterface*> found;
+    collectShowing(QAccessible::queryAccessibleInterface(appWindow()), found);
+    return found;
+}
+
+} // namespace
+
+ScreenReader::ScreenReader()
+{
+    QAccessible::setActive(true);
+}
+
+ScreenReader::~ScreenReader()
+{
+    QAccessible::setActive(false);
+}
+
+QStringList ScreenReader::hears(QAccessible::Role role) const
+{
+    return namesOf(showingNodes(), role);
+}
+
+bool ScreenReader::hearsName(const QString& name) const
+{
+    return namesOf(showingNodes(), {}).contains(name);
 }
 
 QStringList visibleTexts()
@@ -282,7 +328,7 @@ void tap(const QString& name)
 
 void tap(View* view)
 {
-    if (view && visibleRect(view).isEmpty())
+    if (view && view->visibleRect().isEmpty())
         scrollIntoView(view);
     tapAt(middleOf(view));
 }

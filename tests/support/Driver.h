@@ -64,6 +64,21 @@ T* onScreen();
 QList<View*> viewsOnScreen();
 QImage screenshot();
 
+/// Turns the app's accessibility on, as a listening screen reader does, for as long as it lives.
+class ScreenReader {
+public:
+    ScreenReader();
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    /// The names of the objects of this role in the window's accessible tree that are reported as showing, in the
+    /// order of the tree. The web pages' objects are among them.
+    QStringList hears(QAccessible::Role role) const;
+    /// Whether one of the objects of the window's accessible tree that are reported as showing has this name.
+    bool hearsName(const QString& name) const;
+};
+
 // Acting
 
 /// Scrolls down to the control if need be.
