@@ -2,6 +2,7 @@
 #include "records/investments/InvestRecordListVC.h"
 #include "records/investments/InvestRecordTableView.h"
 #include "records/liquidation/TransferRecordListViewController.h"
+#include "records/liquidation/TransferRecordVC.h"
 #include "records/liquidation/ZUPWebPactViewController.h"
 #include "records/presale/CheckContractPreSaleVC.h"
 #include "records/presale/InvestRecordListYuShouCell.h"
@@ -258,4 +259,14 @@ TEST_F(Records, APreSaleRecordsLoanContractIsNeverShownAsTheServiceAgreement)
     tap("查看合同");
     tap("查看借款合同");
     EXPECT_EQ(lastSent("/Index/Protocol/view")["id"], "37");
+}
+
+TEST_F(Records, APreSaleCardsLiquidationLeadsToTheLiquidationManagement)
+{
+    signIn();
+    scriptData("FinancList/ilist", R"({"list": [{"is_pre_sale": "1", "prj_name": "甲", "icon_bianxian": "1"}]})");
+    open(new InvestRecordListVC);
+    tap("立即变现");
+    EXPECT_TRUE(topScreen<TransferRecordVC>());
+    EXPECT_THAT(sent("FastCash/FastCashListCount"), SizeIs(1));
 }
