@@ -6,7 +6,6 @@ namespace sandbox {
 namespace {
 
 constexpr auto contractPath = "/Index/Protocol/order";
-constexpr auto serviceAgreementPath = "/Index/Protocol/view?id=10";
 
 /// An order with what the record list needs to know of it.
 struct Record {
@@ -71,7 +70,7 @@ QString netValue(const Order& order, QDate day)
     return QString::number(1 + order.rate * order.interestStart().daysTo(day) / 3'650'000.0, 'f', 4);
 }
 
-/// A bid placed before the project opened is shown with its reservation, and its two contracts.
+/// A bid placed before the project opened is shown with its reservation, and its loan contract from the start.
 void addPreSale(QJsonObject& row, const Record& record)
 {
     const Order& order = *record.order;
@@ -86,7 +85,6 @@ void addPreSale(QJsonObject& row, const Record& record)
     row["profit_show"] = outcome == 3 ? grouped(order.amount) : grouped(order.amount + record.interest());
     row["repay_percent"] = QString::number(repaid);
     row["pre_protocol"] = contractPath + ("?order_id=" + order.id);
-    row["server_protocol"] = serviceAgreementPath;
 }
 
 QJsonObject recordRow(const Call& call, const Record& record)

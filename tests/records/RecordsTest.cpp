@@ -2,6 +2,7 @@
 #include "records/investments/InvestRecordListVC.h"
 #include "records/investments/InvestRecordTableView.h"
 #include "records/liquidation/TransferRecordListViewController.h"
+#include "records/liquidation/TransferRecordVC.h"
 #include "records/liquidation/ZUPWebPactViewController.h"
 #include "records/presale/CheckContractPreSaleVC.h"
 #include "records/presale/InvestRecordListYuShouCell.h"
@@ -207,4 +208,65 @@ TEST_F(Records, TheGridAsksForPageAfterPageAndBearsShortColumns)
     EXPECT_THAT(host.pages, ElementsAre(2, 3));
     EXPECT_EQ(host.drags, 2);
     EXPECT_THAT(textsOf(grid->contentTableView->cellAt({0, 1})), ElementsAre("乙"));
+}
+
+TEST_F(Records, AReusedPreSaleCardKeepsItsNameAndBadgesClearOfTheNewStatus)
+{
+    // The narrowest screen leaves the least room beside the status.
+    screenSize = {320, 480};
+    quit();
+    auto* card = stage()->add<InvestRecordListYuShouCell>();
+    const InvestRecordListModel first = recordFrom(R"({"prj_name": "甲", "status": 3})");
+    card->setFrame(0, 0, screenWidth(), card->heightFor(first));
+    card->investYuShouCellReloadWithModle(first, true);
+    settle();
+    const InvestRecordListModel next = recordFrom(R"({"prj_type_display": "Pavix",
+        "prj_name": "港口仓储经营贷港口仓储经营贷07期", "status": 1, "can_bianxian": 1, "icon_activity": 1})");
+    card->investYuShouCellReloadWithModle(next, false);
+    settle();
+    const auto frameOf = [&](const View* part) { return QRectF(part->mapTo(card, QPoint()), part->size()); };
+    const View* status = findView("预售投资中");
+    // The heading's line: the product type, the name and the two badges.
+    int heading = 0;
+    for (const View* part : card->findAll()) {
+        const QRectF frame = frameOf(part);
+        if (part != status && part->isVisible() && frame.top() >= 28 && frame.top() < 40 && frame.height() <= 20) {
+            ++heading;
+            EXPECT_LE(frame.right(), frameOf(status).left()) << part->shownText().toStdString();
+        }
+    }
+    EXPECT_GE(heading, 4);
+}
+
+TEST_F(Records, APreSaleRecordsLoanContractIsNeverShownAsTheServiceAgreement)
+{
+    signIn();
+    // As for every record, "server_protocol" is the loan contract; an older record may lack "pre_protocol".
+    scriptData("FinancList/ilist", R"({"list": [{"is_pre_sale": "1", "prj_name": "甲", "status": "2",
+        "server_protocol": "/Index/Protocol/view?id=17"}]})");
+    open(new InvestRecordListVC);
+    tap("查看合同");
+    ASSERT_TRUE(topScreen<CheckContractPreSaleVC>());
+    tap("查看服务协议");
+    EXPECT_EQ(lastSent("/Index/Protocol/view")["id"], "10");
+    tap("返回");
+    tap("查看借款合同");
+    EXPECT_EQ(lastSent("/Index/Protocol/view")["id"], "17");
+
+    scriptData("FinancList/ilist", R"({"list": [{"is_pre_sale": "1", "prj_name": "乙", "status": "2",
+        "server_protocol": "/Index/Protocol/view?id=17", "pre_protocol": "/Index/Protocol/view?id=37"}]})");
+    open(new InvestRecordListVC);
+    tap("查看合同");
+    tap("查看借款合同");
+    EXPECT_EQ(lastSent("/Index/Protocol/view")["id"], "37");
+}
+
+TEST_F(Records, APreSaleCardsLiquidationLeadsToTheLiquidationManagement)
+{
+    signIn();
+    scriptData("FinancList/ilist", R"({"list": [{"is_pre_sale": "1", "prj_name": "甲", "icon_bianxian": "1"}]})");
+    open(new InvestRecordListVC);
+    tap("立即变现");
+    EXPECT_TRUE(topScreen<TransferRecordVC>());
+    EXPECT_THAT(sent("FastCash/FastCashListCount"), SizeIs(1));
 }

@@ -95,9 +95,10 @@ void InvestRecordListVC::investRecordListViewCellDidSelectWithIndexPath(const In
 void InvestRecordListVC::investRecordListViewCheckContractWithIndexPath(const InvestRecordListModel& record)
 {
     if (record.isPreSale()) {
+        // A record's "server_protocol" is its loan contract, as on the ordinary card; the choice's service agreement
+        // is then the platform's general one.
         auto* choice = new CheckContractPreSaleVC;
-        choice->pre_protocol = record.pre_protocol;
-        choice->server_protocol = record.server_protocol;
+        choice->pre_protocol = record.pre_protocol.isEmpty() ? record.server_protocol : record.pre_protocol;
         push(choice);
         return;
     }
