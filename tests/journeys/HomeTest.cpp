@@ -86,6 +86,9 @@ TEST_F(HomeJourney, TheHeadingOpensTheRecommendPageUnderTheBanners)
     ASSERT_THAT(banner->allBannerObjsArray(), SizeIs(3));
     advance(5s);
     EXPECT_EQ(banner->currentBannerObjIndex(), 1);
+    drag(banner, {-120, 0});
+    EXPECT_EQ(banner->currentBannerObjIndex(), 2) << "a swipe on the banners is theirs, not the page's";
+    drag(banner, {120, 0});
     tap(banner);
     EXPECT_TRUE(topScreen<NewproductWebViewController>()->imagetag.endsWith("#/newbie"));
     tap("返回");
