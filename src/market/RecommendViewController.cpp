@@ -5,6 +5,7 @@
 #include "core/web/NewproductWebViewController.h"
 #include "market/HomeViews.h"
 #include "market/ProjectViews.h"
+#include "platform/ScrollView.h"
 
 RecommendViewController::RecommendViewController(const ListedProject& project)
     : m_project(project)
@@ -16,15 +17,20 @@ void RecommendViewController::viewDidLoad()
 {
     BaseVC::viewDidLoad();
     setTitle("精选推荐");
-    bannerView = view()->add<HomeBannerView>();
+    // It scrolls, for the screens too low to hold the banners and the whole card.
+    auto* page = view()->add<ScrollView>();
+    page->pin().fill();
+    page->showsScrollIndicator = false;
+    bannerView = page->add<HomeBannerView>();
     bannerView->pin().left().top();
     bannerView->onOpen = [this](const QString& title, const QString& link) {
         push(new NewproductWebViewController(title, link));
     };
-    auto* card = view()->add<ProjectCard>(ProjectCard::Style::Featured);
+    auto* card = page->add<ProjectCard>(ProjectCard::Style::Featured);
     card->pin().fillX(8).below(bannerView, 10);
     card->fill(m_project);
     card->onTap = [this] { cardTapped(); };
+    page->setContentEnd(card, 10);
 
     HomeBannerView::askForBanners(this);
 }

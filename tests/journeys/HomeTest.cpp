@@ -1,6 +1,8 @@
 #include "support/AppTest.h"
+#include "support/Investing.h"
 
 #include "core/web/NewproductWebViewController.h"
+#include "invest/success/InvestSuccessVC.h"
 #include "market/HomeViews.h"
 #include "market/RecommendViewController.h"
 #include "ui/BrennBannerImageCache.h"
@@ -86,9 +88,30 @@ TEST_F(HomeJourney, TheHeadingOpensTheRecommendPageUnderTheBanners)
     ASSERT_THAT(banner->allBannerObjsArray(), SizeIs(3));
     advance(5s);
     EXPECT_EQ(banner->currentBannerObjIndex(), 1);
+    drag(banner, {-120, 0});
+    EXPECT_EQ(banner->currentBannerObjIndex(), 2) << "a swipe on the banners is theirs, not the page's";
+    drag(banner, {120, 0});
     tap(banner);
     EXPECT_TRUE(topScreen<NewproductWebViewController>()->imagetag.endsWith("#/newbie"));
     tap("返回");
     tap("返回");
     EXPECT_TRUE(sees("精选推荐"));
+}
+
+TEST_F(HomeJourney, TheRecommendPageInvestsInItsProjectOnce)
+{
+    signIn();
+    const auto balance = world().demoUser().balance;
+    tap("精选推荐");
+    service().clearLog();
+    tap("立即投资");
+    EXPECT_EQ(service().log().first().path, "/Mobile2/Invest/getMaxInvestMoney");
+    EXPECT_EQ(lastSent("Invest/getMaxInvestMoney")["prj_id"], openProjectId);
+    askToInvest("3000");
+    enterPayPassword();
+    EXPECT_TRUE(topScreen<InvestSuccessVC>());
+    ASSERT_THAT(sent("Invest/pbuyN"), SizeIs(1));
+    EXPECT_EQ(lastSent("Invest/pbuyN")["prj_id"], openProjectId);
+    EXPECT_EQ(lastSent("Invest/pbuyN")["money"], "3000");
+    EXPECT_EQ(world().demoUser().balance, balance - 3000_yuan + 20_yuan) << "less the red packet that the sheet offers";
 }

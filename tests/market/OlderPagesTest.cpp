@@ -1,5 +1,6 @@
 #include "invest/success/InvestSuccessVC.h"
 #include "market/NewFinancingVC.h"
+#include "market/ProjectViews.h"
 #include "market/RecommendViewController.h"
 #include "settings/paypassword/SetPayPasswordViewController.h"
 #include "support/Investing.h"
@@ -49,4 +50,16 @@ TEST_F(OlderPages, TheRecommendPageWordsThePopupItsOwnWay)
     tap("立即投资");
     EXPECT_TRUE(sees("1千-2万"));
     EXPECT_TRUE(sees(project.wanyuanProfit));
+}
+
+TEST_F(OlderPages, TheRecommendPageShowsAllOfItsCardOnTheSmallestScreen)
+{
+    screenSize = {320, 480};
+    quit();
+    const auto page = fromJson<ProjectPage>(fetched(Api::Invest::plist, {}, true));
+    open(new RecommendViewController(ListedProject::from(page).first()));
+    auto* card = onScreen<ProjectCard>();
+    ASSERT_TRUE(card);
+    drag(card, {0, -200});
+    EXPECT_LE(card->mapTo(appWindow(), QPoint()).y() + card->height(), appWindow()->height());
 }
