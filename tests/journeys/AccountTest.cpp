@@ -237,6 +237,37 @@ TEST_F(Account, theHeadersTotalsOpenTheirBreakdownsOverTheTab)
     }
 }
 
+TEST_F(Account, theBreakdownsShowNothingOfTheUserWhoLoggedOut)
+{
+    signInThroughScreens();
+    tap("账户");
+    tap("账户净资产(元)");
+    EXPECT_TRUE(sees("+70,000.00"));
+    tap("账户净资产");
+
+    tap("个人中心");
+    tap("设置");
+    tap("退出");
+    service().script("User/account", Fault::hang());
+    tap("账户");
+    submitLogin(noPayPasswordMobile, demoPassword);
+    if (sees("下次再说"))
+        tap("下次再说");
+    tap("账户");
+    ASSERT_NE(topScreen<WealthHomeController>(), nullptr);
+    for (const char* figure : {"账户净资产(元)", "预期总收益(元)"}) {
+        tap(figure);
+        EXPECT_TRUE(sees("暂无数据")) << figure;
+        for (const char* earlier : {"+70,000.00", "120,000.00", "50,000.00", "5,818.93", "2,917.29"})
+            EXPECT_FALSE(sees(earlier)) << figure;
+        tap("金额（元）");
+    }
+    service().release();
+    settle();
+    tap("账户净资产(元)");
+    EXPECT_TRUE(sees("20,000.00"));
+}
+
 TEST_F(Account, theFundFlowsShowTheSafetyMeasuresAndTheirBuyBackPromise)
 {
     openAccountTab();
