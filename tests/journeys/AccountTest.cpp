@@ -184,15 +184,24 @@ TEST_F(Account, theFundRecordIndexLeadsToTheRecordsOfEveryWayMoneyMoves)
 {
     struct Road {
         QStringList taps;
-        QString title, shown, firstRequest;
+        QString title;
+        QStringList shown;
+        QString firstRequest;
     };
+    // A detail shows the record that was tapped.
     const Road roads[] = {
-        {{"资金记录"}, "资金记录", "可提现额度50,000.00元", "PayAccount/fundRecordIndex"},
-        {{"资金记录", "充值记录"}, "充值", "￥47,514.71", "PayAccount/getUserRechargeRecord"},
-        {{"资金记录", "充值记录", "￥47,514.71"}, "充值", "实际到账金额（元）:", "PayAccount/getUserRechargeDetail"},
-        {{"资金记录", "提现记录"}, "提现", "待处理", "PayAccount/getUserCashoutRecord"},
-        {{"资金记录", "提现记录", "待处理"}, "提现", "提现银行信息:", "PayAccount/getUserCashoutDetail"},
-        {{"资金记录", "收支记录"}, "收支记录", "可用余额(元):", "PayAccount/getMyRecordList"},
+        {{"资金记录"}, "资金记录", {"可提现额度50,000.00元"}, "PayAccount/fundRecordIndex"},
+        {{"资金记录", "充值记录"}, "充值", {"￥47,514.71"}, "PayAccount/getUserRechargeRecord"},
+        {{"资金记录", "充值记录", "￥47,514.71"},
+         "充值",
+         {"实际到账金额（元）:", "47,514.71", "2026-06-15 08:00:00"},
+         "PayAccount/getUserRechargeDetail"},
+        {{"资金记录", "提现记录"}, "提现", {"待处理"}, "PayAccount/getUserCashoutRecord"},
+        {{"资金记录", "提现记录", "待处理"},
+         "提现",
+         {"提现银行信息:", "500.00", "2026-06-14 10:00:00"},
+         "PayAccount/getUserCashoutDetail"},
+        {{"资金记录", "收支记录"}, "收支记录", {"可用余额(元):"}, "PayAccount/getMyRecordList"},
     };
     signInThroughScreens();
     tap("账户");
@@ -202,7 +211,8 @@ TEST_F(Account, theFundRecordIndexLeadsToTheRecordsOfEveryWayMoneyMoves)
             tap(name);
         }
         EXPECT_EQ(topScreen()->title(), road.title) << road.taps.last();
-        EXPECT_TRUE(sees(road.shown)) << road.taps.last();
+        for (const QString& text : road.shown)
+            EXPECT_TRUE(sees(text)) << road.taps.last() << ": " << text;
         EXPECT_EQ(actionsSent().value(0), road.firstRequest) << road.taps.last();
         backToTheTab();
     }
