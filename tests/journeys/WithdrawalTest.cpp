@@ -239,3 +239,27 @@ TEST_F(Withdrawal, aPendingOneIsFoundInTheRecordsAndItsCancelRestoresTheBalance)
     ASSERT_NE(topScreen<WealthHomeController>(), nullptr);
     EXPECT_TRUE(sees(grouped(before)));
 }
+
+TEST_F(Withdrawal, theFundRecordIndexShowsWhatCanBeWithdrawnAfterAWithdrawalAndItsCancel)
+{
+    const QString before = grouped(world().demoUser().balance);
+    const QString after = grouped(world().demoUser().balance - 123'456);
+    openAccountTab();
+    tap("资金记录");
+    EXPECT_TRUE(sees("可提现额度" + before + "元"));
+
+    tap("提现");
+    withdraw("1234.56");
+    tap("确定");
+    ASSERT_EQ(topScreen()->title(), "资金记录");
+    EXPECT_EQ(lastSent("PayAccount/fundRecordIndex").method, "GET");
+    EXPECT_TRUE(sees("可提现额度" + after + "元"));
+
+    tap("提现记录");
+    tap("￥1,234.56");
+    tap("取消");
+    tap("确定");
+    tap("返回");
+    ASSERT_EQ(topScreen()->title(), "资金记录");
+    EXPECT_TRUE(sees("可提现额度" + before + "元"));
+}
