@@ -184,15 +184,24 @@ TEST_F(Account, theFundRecordIndexLeadsToTheRecordsOfEveryWayMoneyMoves)
 {
     struct Road {
         QStringList taps;
-        QString title, shown, firstRequest;
+        QString title;
+        QStringList shown;
+        QString firstRequest;
     };
+    // A detail shows the record that was tapped.
     const Road roads[] = {
-        {{"资金记录"}, "资金记录", "可提现额度50,000.00元", "PayAccount/fundRecordIndex"},
-        {{"资金记录", "充值记录"}, "充值", "￥47,514.71", "PayAccount/getUserRechargeRecord"},
-        {{"资金记录", "充值记录", "￥47,514.71"}, "充值", "实际到账金额（元）:", "PayAccount/getUserRechargeDetail"},
-        {{"资金记录", "提现记录"}, "提现", "待处理", "PayAccount/getUserCashoutRecord"},
-        {{"资金记录", "提现记录", "待处理"}, "提现", "提现银行信息:", "PayAccount/getUserCashoutDetail"},
-        {{"资金记录", "收支记录"}, "收支记录", "可用余额(元):", "PayAccount/getMyRecordList"},
+        {{"资金记录"}, "资金记录", {"可提现额度50,000.00元"}, "PayAccount/fundRecordIndex"},
+        {{"资金记录", "充值记录"}, "充值", {"￥47,514.71"}, "PayAccount/getUserRechargeRecord"},
+        {{"资金记录", "充值记录", "￥47,514.71"},
+         "充值",
+         {"实际到账金额（元）:", "47,514.71", "2026-06-15 08:00:00"},
+         "PayAccount/getUserRechargeDetail"},
+        {{"资金记录", "提现记录"}, "提现", {"待处理"}, "PayAccount/getUserCashoutRecord"},
+        {{"资金记录", "提现记录", "待处理"},
+         "提现",
+         {"提现银行信息:", "500.00", "2026-06-14 10:00:00"},
+         "PayAccount/getUserCashoutDetail"},
+        {{"资金记录", "收支记录"}, "收支记录", {"可用余额(元):"}, "PayAccount/getMyRecordList"},
     };
     signInThroughScreens();
     tap("账户");
@@ -202,7 +211,8 @@ TEST_F(Account, theFundRecordIndexLeadsToTheRecordsOfEveryWayMoneyMoves)
             tap(name);
         }
         EXPECT_EQ(topScreen()->title(), road.title) << road.taps.last();
-        EXPECT_TRUE(sees(road.shown)) << road.taps.last();
+        for (const QString& text : road.shown)
+            EXPECT_TRUE(sees(text)) << road.taps.last() << ": " << text;
         EXPECT_EQ(actionsSent().value(0), road.firstRequest) << road.taps.last();
         backToTheTab();
     }
@@ -235,6 +245,37 @@ TEST_F(Account, theHeadersTotalsOpenTheirBreakdownsOverTheTab)
         tap(breakdown.title);
         EXPECT_EQ(appWindow()->find<BreakdownPopup>(), nullptr) << breakdown.figure;
     }
+}
+
+TEST_F(Account, theBreakdownsShowNothingOfTheUserWhoLoggedOut)
+{
+    signInThroughScreens();
+    tap("账户");
+    tap("账户净资产(元)");
+    EXPECT_TRUE(sees("+70,000.00"));
+    tap("账户净资产");
+
+    tap("个人中心");
+    tap("设置");
+    tap("退出");
+    service().script("User/account", Fault::hang());
+    tap("账户");
+    submitLogin(noPayPasswordMobile, demoPassword);
+    if (sees("下次再说"))
+        tap("下次再说");
+    tap("账户");
+    ASSERT_NE(topScreen<WealthHomeController>(), nullptr);
+    for (const char* figure : {"账户净资产(元)", "预期总收益(元)"}) {
+        tap(figure);
+        EXPECT_TRUE(sees("暂无数据")) << figure;
+        for (const char* earlier : {"+70,000.00", "120,000.00", "50,000.00", "5,818.93", "2,917.29"})
+            EXPECT_FALSE(sees(earlier)) << figure;
+        tap("金额（元）");
+    }
+    service().release();
+    settle();
+    tap("账户净资产(元)");
+    EXPECT_TRUE(sees("20,000.00"));
 }
 
 TEST_F(Account, theFundFlowsShowTheSafetyMeasuresAndTheirBuyBackPromise)

@@ -1,4 +1,5 @@
 #include "account/tab/WealthHomeController.h"
+#include "account/withdrawal/ExtractMoneyView.h"
 #include "sandbox/Appointments.h"
 #include "support/AccountSteps.h"
 #include "support/EntrySteps.h"
@@ -196,6 +197,11 @@ TEST_F(Withdrawal, aPendingOneIsFoundInTheRecordsAndItsCancelRestoresTheBalance)
     tap("确定");
     EXPECT_EQ(world().demoUser().balance, before - 123'456);
     EXPECT_TRUE(sees(grouped(before - 123'456)));
+    QString id;
+    for (const LedgerEntry& entry : world().ledgerOf(world().demoUser())) {
+        if (entry.kind == LedgerEntry::Withdrawal && entry.amount == -123'456)
+            id = entry.id;
+    }
 
     tap("提现");
     tap("提现记录");
@@ -211,16 +217,49 @@ TEST_F(Withdrawal, aPendingOneIsFoundInTheRecordsAndItsCancelRestoresTheBalance)
     EXPECT_THAT(newest(), testing::IsSupersetOf({"￥1,234.56", "待处理"}));
 
     tap("￥1,234.56");
+    EXPECT_EQ(lastSent("PayAccount/getUserCashoutDetail")["id"], id);
     EXPECT_TRUE(sees("1,234.56"));
     EXPECT_TRUE(sees("待处理"));
     tap("取消");
     EXPECT_TRUE(sees("提现已取消"));
     tap("确定");
-    EXPECT_EQ(sent("PayAccount/cancelCashout").size(), 1);
+    ASSERT_EQ(sent("PayAccount/cancelCashout").size(), 1);
+    EXPECT_EQ(sent("PayAccount/cancelCashout")[0].method, "POST");
+    EXPECT_EQ(sent("PayAccount/cancelCashout")[0]["id"], id);
     EXPECT_THAT(newest(), testing::IsSupersetOf({"￥1,234.56", "取消"}));
     EXPECT_EQ(world().demoUser().balance, before);
 
-    for (int step = 0; step < 3 && !topScreen<WealthHomeController>(); ++step)
-        tap("返回");
+    // The form that the records were opened from counts the money that came back.
+    tap("返回");
+    ASSERT_NE(onScreen<ExtractMoneyView>(), nullptr);
+    EXPECT_TRUE(sees(grouped(before) + "元"));
+    EXPECT_TRUE(sees("此次最多可提现" + grouped(before) + "元"));
+    EXPECT_FALSE(sees(grouped(before - 123'456) + "元"));
+    tap("返回");
+    ASSERT_NE(topScreen<WealthHomeController>(), nullptr);
     EXPECT_TRUE(sees(grouped(before)));
+}
+
+TEST_F(Withdrawal, theFundRecordIndexShowsWhatCanBeWithdrawnAfterAWithdrawalAndItsCancel)
+{
+    const QString before = grouped(world().demoUser().balance);
+    const QString after = grouped(world().demoUser().balance - 123'456);
+    openAccountTab();
+    tap("资金记录");
+    EXPECT_TRUE(sees("可提现额度" + before + "元"));
+
+    tap("提现");
+    withdraw("1234.56");
+    tap("确定");
+    ASSERT_EQ(topScreen()->title(), "资金记录");
+    EXPECT_EQ(lastSent("PayAccount/fundRecordIndex").method, "GET");
+    EXPECT_TRUE(sees("可提现额度" + after + "元"));
+
+    tap("提现记录");
+    tap("￥1,234.56");
+    tap("取消");
+    tap("确定");
+    tap("返回");
+    ASSERT_EQ(topScreen()->title(), "资金记录");
+    EXPECT_TRUE(sees("可提现额度" + before + "元"));
 }

@@ -16,6 +16,12 @@ void FundRecordViewController::viewDidLoad()
     fundView = view()->add<FundRecordView>();
     fundView->pin().fill();
     fundView->fundDelegate = this;
+}
+
+void FundRecordViewController::viewWillAppear(bool animated)
+{
+    BaseVC::viewWillAppear(animated);
+    // Also on the way back: a withdrawal made or cancelled from here changes what can be withdrawn.
     bussineDataService::sharedDataService().startHttpRequest({}, Api::PayAccount::fundRecordIndex, true, "数据加载中",
                                                              false, this);
 }

@@ -7,6 +7,7 @@
 class FundRecordViewController : public BaseVC, private FundRecordViewDelegate {
 public:
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void requestDidFinished(const Answer& answer) override;
 
 private:

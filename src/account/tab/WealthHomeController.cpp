@@ -129,6 +129,8 @@ void WealthHomeController::viewWillAppear(bool animated)
     InvestOperateShareView::removeOperateShareViewFromCurrentVC(this);
     loginedView->wealthHomeLoginedViewAssignValueWithInitialValue("0.00");
     loginedView->wealthHomeLoginedViewAssignValueWithTotalRealValue(0);
+    // The breakdowns wait for the new summary with the header: the last one may be of a user who has logged out.
+    wealthModel = {};
 
     const bool hasLoggedOut = BusinessTypeManager::sharedBusinessManager().fetchCurrentType() == Flow::outlogin;
     requestAccountInfoData();

@@ -1,5 +1,6 @@
 #include "account/withdrawal/ExtractMoneyVC.h"
 
+#include "account/history/ExtractMoneyDetailVC.h"
 #include "account/history/ExtractMoneyListVC.h"
 #include "account/withdrawal/BankListViewController.h"
 #include "core/ServiceTelephone.h"
@@ -20,6 +21,11 @@ void ExtractMoneyVC::viewDidLoad()
     navigationBar()->setRightButton("明细", openDetails, 14);
     Notifications::observe(this, BranchChoice::notification,
                            [this](const QJsonObject& userInfo) { resetView(fromJson<BranchChoice>(userInfo)); });
+    // A withdrawal cancelled in the records opened from here gives its money back: the form starts again with it.
+    Notifications::observe(this, ExtractMoneyDetailVC::cancelNotification, [this] {
+        if (extractView)
+            startForm();
+    });
     startForm();
 }
 
