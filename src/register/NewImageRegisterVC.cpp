@@ -30,5 +30,7 @@ void NewImageRegisterVC::viewWillAppear(bool animated)
 
 void NewImageRegisterVC::VerCodeWithSuccess(int iphoneStatus, const QString& userIphone)
 {
-    push(new NewRegisterVC(userIphone, iphoneStatus));
+    auto* registration = new NewRegisterVC(userIphone, iphoneStatus);
+    registration->coversLogin = true; // the login screen presents the check
+    push(registration);
 }

@@ -12,7 +12,7 @@ public:
 
     void viewDidLoad() override;
     /// Closes the login stack as a whole.
-    void backClicked() override { dismiss(); }
+    void backClicked() override { closeStack(); }
 
     void SendWithPhoto() override;
     void SendWithSMS(const QString& imageCode) override;

@@ -88,14 +88,24 @@ void RegistrationBaseVC::completeRegistration(const Answer& answer, View* form)
 {
     const auto model = fromJson<RegisterModel>(answer.backData);
     disposeUserInfo(model);
+    m_hasRegistered = true;
     AppDelegate::shared().appRequestManager().uploadNotification();
     appWindow()->endEditing();
     if (!model.money.isPresent())
-        return dismiss();
+        return closeStack();
     form->hide();
     auto* page = view()->add<SuccessView>(model.money);
     page->pin().fill();
     page->delegat = this;
+}
+
+void RegistrationBaseVC::closeStack()
+{
+    // A signed-in user has nothing left to do on the login screen.
+    ViewController* login = presentingViewController();
+    if (m_hasRegistered && coversLogin && login && login->presentingViewController())
+        return login->presentingViewController()->dismiss();
+    dismiss();
 }
 
 void RegistrationBaseVC::showAgreement()

@@ -14,6 +14,10 @@ public:
 
     void GoView() override;
 
+    /// Set when this screen's stack is presented over the login screen's, which closes with it once the user has
+    /// registered.
+    bool coversLogin = false;
+
 protected:
     /// Makes the form, which fills the screen and reports to `listener`.
     template <class Form, class Delegate, class... Arguments>
@@ -37,6 +41,8 @@ protected:
     /// Signs in, then covers the form with the success page, or closes the stack when no trial money came.
     void completeRegistration(const Answer& answer, View* form);
     void showAgreement();
+    /// Closes the stack that holds this screen, and after a registration also a login screen beneath it.
+    void closeStack();
 
     /// Whether the service wants the password a second time, as "password_repeat".
     bool repeatsPassword = true;
@@ -44,4 +50,5 @@ protected:
 private:
     Keychain::Login m_login;
     bool m_hasAppeared = false;
+    bool m_hasRegistered = false;
 };

@@ -33,6 +33,25 @@ bool isBackInTheShell()
     return !appWindow()->rootViewController()->presentedViewController();
 }
 
+/// A new number that the service sends through the slide check screen.
+const QString checkedMobile = "17012345678";
+
+void passSlideScreen()
+{
+    slideKnob(45); // its centre comes to rest beneath the piece
+    tap("下一步");
+}
+
+/// On the one-screen registration without an image code.
+void registerOnOneScreen()
+{
+    tap("发送动态码");
+    slideKnob();
+    type("短信动态码", world().lastSmsCode);
+    type("6位以上", password);
+    tap("注册");
+}
+
 } // namespace
 
 TEST_F(RegistrationJourney, TwoSteps)
@@ -104,7 +123,6 @@ TEST_F(RegistrationJourney, PhoneFirstWithTheSlideCheck)
 
 TEST_F(RegistrationJourney, ANumberThatTheServiceChecksPassesTheSlideScreenFirst)
 {
-    const QString checkedMobile = "17012345678";
     openPhoneRegistration(checkedMobile);
     ASSERT_TRUE(topScreen<NewImageRegisterVC>());
     EXPECT_EQ(lastSent("ShareBonus/loginOrRegister")["mobile"], checkedMobile);
@@ -113,24 +131,66 @@ TEST_F(RegistrationJourney, ANumberThatTheServiceChecksPassesTheSlideScreenFirst
     ASSERT_TRUE(topScreen<LoginVC>());
 
     tap("下一步");
+    service().clearLog();
     EXPECT_FALSE(findView("下一步")->isEnabled());
-    slideKnob(45); // its centre comes to rest beneath the piece
-    tap("下一步");
+    passSlideScreen();
     EXPECT_TRUE(sees("完成注册"));
     EXPECT_FALSE(sees("请输入图片验证码"));
     tap("发送动态码");
+    EXPECT_TRUE(service().log().isEmpty()); // the check itself asks nothing of the service
     slideKnob();
-    EXPECT_EQ(lastSent("ShareBonus/getMobileCodeActiveNew")["mobile"], checkedMobile);
+    ASSERT_EQ(sent("ShareBonus/getMobileCodeActiveNew").size(), 1);
+    const Request codeRequest = lastSent("ShareBonus/getMobileCodeActiveNew");
+    EXPECT_EQ(codeRequest["mobile"], checkedMobile);
+    EXPECT_FALSE(codeRequest.fields.contains("vcode"));
 
     type("短信动态码", world().lastSmsCode);
     type("6位以上", password);
     tap("注册");
+    const Request registration = lastSent("ShareBonus/register");
+    EXPECT_EQ(registration["mobile"], checkedMobile);
+    EXPECT_EQ(registration["code"], world().lastSmsCode);
+    EXPECT_EQ(registration["deviceid"], env().device.advertisingId);
+    EXPECT_EQ(registration["password_repeat"], registration["password"]);
+    EXPECT_TRUE(registration.fields.contains("ImageCode"));
+    EXPECT_EQ(registration["ImageCode"], "");
+    EXPECT_FALSE(registration.fields.contains("hongbaoCode"));
     EXPECT_TRUE(sees("恭喜您，注册成功!"));
     expectSignedInAs(checkedMobile);
     tap("我知道了");
     tap("返回");
     EXPECT_TRUE(isBackInTheShell());
     EXPECT_TRUE(isSignedIn());
+}
+
+TEST_F(RegistrationJourney, LeavingTheRegistrationAfterTheSlideScreen)
+{
+    // Not yet registered: back to the login screen, which keeps the number for another try.
+    openPhoneRegistration(checkedMobile);
+    passSlideScreen();
+    tap("返回");
+    ASSERT_TRUE(topScreen<LoginVC>());
+    EXPECT_FALSE(topScreen()->presentedViewController());
+    EXPECT_FALSE(isSignedIn());
+
+    // Registered: no login screen is left beneath the signed-in user.
+    tap("下一步");
+    passSlideScreen();
+    registerOnOneScreen();
+    EXPECT_TRUE(sees("恭喜您，注册成功!"));
+    tap("返回");
+    EXPECT_TRUE(isBackInTheShell());
+    EXPECT_TRUE(isSignedIn());
+}
+
+TEST_F(RegistrationJourney, ARegistrationWithoutTrialMoneyAfterTheSlideScreenClosesTheLoginToo)
+{
+    service().script("ShareBonus/register", Fault::edited([](QJsonObject& answer) { answer["data"] = "ok"; }));
+    openPhoneRegistration(checkedMobile);
+    passSlideScreen();
+    registerOnOneScreen();
+    EXPECT_TRUE(isSignedIn());
+    EXPECT_TRUE(isBackInTheShell());
 }
 
 TEST_F(RegistrationJourney, ANewcomerFindsTheGuideOnTheDiscoverTab)
