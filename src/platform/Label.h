@@ -34,6 +34,8 @@ public:
     bool isTruncated() const { return block().isTruncated(); }
     /// Where the text is drawn, in the label's coordinates; it may reach beyond the label, which cuts it.
     QRectF textRect() const;
+    /// The size of the label's own font as drawn, after any shrinking to fit.
+    qreal drawnFontSize() const { return m_font.pixelSize() * block().scale(); }
     /// Whether some of the text is out of sight: truncated when the label doesn't elide, or cut by its own edges.
     bool isCut() const;
 

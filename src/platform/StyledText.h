@@ -68,6 +68,7 @@ public:
     QSizeF size() const { return m_size; }
     int lineCount() const { return int(m_lineHeights.size()); }
     bool isTruncated() const { return m_isTruncated; }
+    qreal scale() const { return m_options.scale; }
     /// Vertically centred unless the alignment says otherwise.
     void draw(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QColor& color) const;
     /// Where `draw` puts the lines, as one rectangle.

@@ -12,6 +12,8 @@ namespace {
 
 /// How far an edge may pass a text before it counts, for rounding to whole pixels.
 constexpr qreal slack = 1;
+/// Smaller characters can't be read on a phone; 8 pixels still can, in a strong colour.
+constexpr qreal smallestFontSize = 8;
 /// The least opacity of paint that hides a text.
 constexpr int hidingAlpha = 100;
 
@@ -166,6 +168,8 @@ QString cutText(const Label* label, const Window* window)
 {
     if (label->isCut())
         return quoted(label) + " does not fit its label (" + describe(label) + ")";
+    if (label->drawnFontSize() < smallestFontSize)
+        return quoted(label) + QString(" is drawn too small to read, at %1 px").arg(label->drawnFontSize());
     const QRectF text = onWindow(label, characters(label), window);
     for (const View* above = label->superview(); above; above = above->superview()) {
         const QRectF edges = onWindow(above, above->rect(), window);

@@ -32,6 +32,7 @@ TEST_F(ReadableText, FindsTextsThatAreCutOrHidden)
     View* page = stage("文字");
     addLabel(page, "放不下的很长一段文字", {10, 10, 60, 20});
     addLabel(page, "矮", {10, 40, 60, 8});
+    page->add<Label>("看不清", 7)->setFrame(100, 40, 60, 12);
     addLabel(page, "被小提示盖住", {10, 60, 200, 20});
     page->add(Colors::black(0.8))->setFrame(40, 55, 50, 30);
     addLabel(page, "被线划过", {10, 90, 200, 20});
@@ -55,6 +56,7 @@ TEST_F(ReadableText, FindsTextsThatAreCutOrHidden)
     EXPECT_THAT(found(),
                 UnorderedElementsAre(
                     HasSubstr("\"放不下的很长一段文字\" does not fit"), HasSubstr("\"矮\" does not fit"),
+                    HasSubstr("\"看不清\" is drawn too small to read"),
                     HasSubstr("\"被小提示盖住\" is covered by View in Window at 40,"),
                     HasSubstr("\"被线划过\" is crossed by a rule"), HasSubstr("\"框太矮\" is cut by the edge of View"),
                     HasSubstr("goes on out of sight with no sign of it"),
