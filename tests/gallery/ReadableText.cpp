@@ -1,5 +1,6 @@
 #include "gallery/ReadableText.h"
 
+#include "platform/Button.h"
 #include "platform/ScrollingText.h"
 #include "platform/TableView.h"
 #include "platform/Window.h"
@@ -58,11 +59,31 @@ bool holds(const QRectF& outer, const QRectF& inner)
     return outer.adjusted(-slack, -slack, slack, slack).contains(inner);
 }
 
-/// The characters of the label, without the room that a line leaves above and below them.
-QRectF characters(const Label* label)
+/// A text to read: a label's, or a button's title.
+struct Reading {
+    const View* view = nullptr;
+    QString text;
+    /// Without the room that a line leaves above and below them, in the view's coordinates.
+    QRectF characters;
+};
+
+std::optional<Reading> readingOf(const View* view)
 {
-    const qreal margin = label->font().pixelSize() * 0.1;
-    return label->textRect().adjusted(0, margin, 0, -margin);
+    const auto withoutLineRoom = [](const QRectF& drawn, const QFont& font) {
+        const qreal margin = font.pixelSize() * 0.1;
+        return drawn.adjusted(0, margin, 0, -margin);
+    };
+    if (const auto* label = dynamic_cast<const Label*>(view)) {
+        if (label->text().trimmed().isEmpty() || label->textColor().alpha() == 0)
+            return {};
+        return Reading{view, label->text(), withoutLineRoom(label->textRect(), label->font())};
+    }
+    if (const auto* button = dynamic_cast<const Button*>(view)) {
+        if (button->title().trimmed().isEmpty() || button->titleColor().alpha() == 0)
+            return {};
+        return Reading{view, button->title(), withoutLineRoom(button->titleRect(), button->font())};
+    }
+    return {};
 }
 
 bool isBackdrop(const QRectF& visible, const Window* window)
@@ -70,8 +91,9 @@ bool isBackdrop(const QRectF& visible, const Window* window)
     return visible.width() >= window->width() - slack && visible.height() >= window->height() / 2.0;
 }
 
-/// Whether the view itself, without its subviews, paints over the area, given on the window.
-bool paintsOver(View* view, const QRectF& area, const Window* window)
+/// Whether the view itself, without its subviews, paints over the area, given on the window, at least as opaque as
+/// `alpha`.
+bool paintsOver(View* view, const QRectF& area, const Window* window, int alpha = hidingAlpha)
 {
     const QRect inView = area.translated(-view->mapTo(window, QPointF())).toAlignedRect() & view->rect();
     if (inView.isEmpty())
@@ -81,7 +103,7 @@ bool paintsOver(View* view, const QRectF& area, const Window* window)
     view->render(&image, QPoint(), QRegion(inView), QWidget::RenderFlags());
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) >= hidingAlpha; }))
+        if (std::any_of(line, line + image.width(), [alpha](QRgb pixel) { return qAlpha(pixel) >= alpha; }))
             return true;
     }
     return false;
@@ -96,15 +118,15 @@ const View* rowOf(const View* view, const View* table)
 }
 
 /// Whether scrolling can move the text out from under the cover's part, both given on the window.
-bool scrollsClear(const Label* label, const View* cover, const QRectF& text, const QRectF& coverPart)
+bool scrollsClear(const View* textView, const View* cover, const QRectF& text, const QRectF& coverPart)
 {
-    for (const View* above = label->superview(); above; above = above->superview()) {
+    for (const View* above = textView->superview(); above; above = above->superview()) {
         const auto* scroll = dynamic_cast<const ScrollView*>(above);
         if (!scroll || !scroll->isScrollEnabled)
             continue;
         // Rows pass under the section header that stays at the top.
         if (scroll->isAncestorOf(cover)) {
-            if (dynamic_cast<const TableView*>(scroll) && !rowOf(cover, scroll)->isAncestorOf(label))
+            if (dynamic_cast<const TableView*>(scroll) && !rowOf(cover, scroll)->isAncestorOf(textView))
                 return true;
             continue;
         }
@@ -125,18 +147,19 @@ bool isLine(const View* view, const QRectF& visible)
 }
 
 /// What hides part of the text, given on the window: a view drawn over it, or a rule across it.
-QString coverOf(const Label* label, const QList<View*>& views, qsizetype index, const QRectF& text,
+QString coverOf(const View* textView, const QList<View*>& views, qsizetype index, const QRectF& text,
                 const Window* window)
 {
     if (text.isEmpty())
         return {};
     const auto counts = [&](const View* cover) {
-        return cover != label && !cover->isAncestorOf(label) && cover->level == View::Level::Normal;
+        return cover != textView && !cover->isAncestorOf(textView) && cover->level == View::Level::Normal;
     };
-    // What was drawn after the label lies before it.
+    // What was drawn after the textView lies before it.
     for (qsizetype at = 0; at < index; ++at) {
         const QRectF visible = visiblePart(views[at], window);
-        if (counts(views[at]) && isBackdrop(visible, window) && visible.intersects(text))
+        // A clear layer that only holds a panel is no backdrop.
+        if (counts(views[at]) && isBackdrop(visible, window) && paintsOver(views[at], visible & text, window, 20))
             return {};
     }
     for (qsizetype at = 0; at < views.size(); ++at) {
@@ -146,10 +169,10 @@ QString coverOf(const Label* label, const QList<View*>& views, qsizetype index, 
         const QRectF visible = visiblePart(cover, window);
         const bool isAbove = at < index;
         const QRectF area = visible & text;
-        if (area.isEmpty() || scrollsClear(label, cover, text, visible))
+        if (area.isEmpty() || scrollsClear(textView, cover, text, visible))
             continue;
         // A rule drawn before the text counts where it is its neighbour; others lie under a background.
-        const bool isNeighbour = cover->superview() == label->superview();
+        const bool isNeighbour = cover->superview() == textView->superview();
         if (isLine(cover, visible) && (isAbove || isNeighbour) && (visible & text.adjusted(1, 1, -1, -1)).isValid())
             return " is crossed by a rule (" + describe(cover) + ")";
         if (isAbove && paintsOver(cover, area, window))
@@ -158,50 +181,66 @@ QString coverOf(const Label* label, const QList<View*>& views, qsizetype index, 
     return {};
 }
 
-QString quoted(const Label* label)
+QString quoted(const Reading& reading)
 {
-    return '"' + label->text().simplified().left(30) + '"';
+    return '"' + reading.text.simplified().left(30) + '"';
 }
 
-/// Whether the text is cut by the label or by what holds it, up to the scroll view that it moves in.
-QString cutText(const Label* label, const Window* window)
+/// Whether the text is cut by its view or by what holds it, up to the scroll view that it moves in.
+QString cutText(const Reading& reading, const Window* window)
 {
-    if (label->isCut())
-        return quoted(label) + " does not fit its label (" + describe(label) + ")";
-    if (label->drawnFontSize() < smallestFontSize)
-        return quoted(label) + QString(" is drawn too small to read, at %1 px").arg(label->drawnFontSize());
-    const QRectF text = onWindow(label, characters(label), window);
-    for (const View* above = label->superview(); above; above = above->superview()) {
+    const auto* label = dynamic_cast<const Label*>(reading.view);
+    if (label ? label->isCut() : dynamic_cast<const Button*>(reading.view)->isTitleTruncated())
+        return " does not fit its " + QString(label ? "label" : "button") + " (" + describe(reading.view) + ")";
+    if (label && label->drawnFontSize() < smallestFontSize)
+        return QString(" is drawn too small to read, at %1 px").arg(label->drawnFontSize());
+    const QRectF text = onWindow(reading.view, reading.characters, window);
+    if (!label && !holds(onWindow(reading.view, reading.view->rect(), window), text))
+        return " is cut by the edge of its button (" + describe(reading.view) + ")";
+    for (const View* above = reading.view->superview(); above; above = above->superview()) {
         const QRectF edges = onWindow(above, above->rect(), window);
         if (const auto* box = dynamic_cast<const ScrollingText*>(above)) {
             if (!holds(edges, text) && !box->isIndicatorShown())
-                return quoted(label) + " goes on out of sight with no sign of it";
+                return " goes on out of sight with no sign of it";
             return {};
         }
         if (dynamic_cast<const ScrollView*>(above))
             return {};
         if (!holds(edges, text))
-            return quoted(label) + " is cut by the edge of " + describe(above);
+            return " is cut by the edge of " + describe(above);
     }
     return {};
+}
+
+/// The views that are shown, front to back.
+void collectShown(View* view, QList<View*>& found)
+{
+    if (view->isHidden() || view->alpha() < 0.01)
+        return;
+    const QList<View*> views = view->subviews();
+    for (auto each = views.rbegin(); each != views.rend(); ++each)
+        collectShown(*each, found);
+    found << view;
 }
 
 } // namespace
 
 QStringList unreadableTexts(Window* window)
 {
-    QList<View*> views = window->reachableViews(); // front to back
+    // What a modal view keeps from taps may still be seen.
+    QList<View*> views;
+    collectShown(window, views);
     views.removeIf([&](const View* view) { return visiblePart(view, window).isEmpty(); });
     QStringList found;
     for (qsizetype index = 0; index < views.size(); ++index) {
-        const auto* label = dynamic_cast<const Label*>(views[index]);
-        if (!label || label->text().trimmed().isEmpty() || label->textColor().alpha() == 0)
+        const std::optional<Reading> reading = readingOf(views[index]);
+        if (!reading)
             continue;
-        if (const QString cut = cutText(label, window); !cut.isEmpty())
-            found << cut;
-        const QRectF text = onWindow(label, characters(label), window) & visiblePart(label, window);
-        if (const QString cover = coverOf(label, views, index, text, window); !cover.isEmpty())
-            found << quoted(label) + cover;
+        if (const QString cut = cutText(*reading, window); !cut.isEmpty())
+            found << quoted(*reading) + cut;
+        const QRectF text = onWindow(reading->view, reading->characters, window) & visiblePart(reading->view, window);
+        if (const QString cover = coverOf(reading->view, views, index, text, window); !cover.isEmpty())
+            found << quoted(*reading) + cover;
     }
     return found;
 }
