@@ -37,6 +37,9 @@ TEST_F(ReadableText, FindsTextsThatAreCutOrHidden)
     page->add(Colors::black(0.8))->setFrame(40, 55, 50, 30);
     addLabel(page, "被线划过", {10, 90, 200, 20});
     page->addLine(Colors::grey(200))->setFrame(0, 100, 300, 0.5);
+    auto* button = page->add<Button>("被键盘压住的按钮", 15, Qt::black);
+    button->setFrame(220, 10, 140, 30);
+    page->add(Qt::white)->setFrame(200, 25, 175, 40);
     View* box = page->add(Qt::white);
     box->setFrame(10, 120, 100, 10);
     addLabel(box, "框太矮", {0, 0, 100, 20});
@@ -53,14 +56,15 @@ TEST_F(ReadableText, FindsTextsThatAreCutOrHidden)
     page->add(Qt::white)->setFrame(0, 280, 300, 20);
     settle();
 
-    EXPECT_THAT(found(),
-                UnorderedElementsAre(
-                    HasSubstr("\"放不下的很长一段文字\" does not fit"), HasSubstr("\"矮\" does not fit"),
-                    HasSubstr("\"看不清\" is drawn too small to read"),
-                    HasSubstr("\"被小提示盖住\" is covered by View in Window at 40,"),
-                    HasSubstr("\"被线划过\" is crossed by a rule"), HasSubstr("\"框太矮\" is cut by the edge of View"),
-                    HasSubstr("goes on out of sight with no sign of it"),
-                    HasSubstr("\"压在条下\" is covered by View")));
+    EXPECT_THAT(
+        found(),
+        UnorderedElementsAre(
+            HasSubstr("\"放不下的很长一段文字\" does not fit"), HasSubstr("\"矮\" does not fit"),
+            HasSubstr("\"看不清\" is drawn too small to read"),
+            HasSubstr("\"被小提示盖住\" is covered by View in Window at 40,"),
+            HasSubstr("\"被线划过\" is crossed by a rule"), HasSubstr("\"被键盘压住的按钮\" is covered by View"),
+            HasSubstr("\"框太矮\" is cut by the edge of View"), HasSubstr("goes on out of sight with no sign of it"),
+            HasSubstr("\"压在条下\" is covered by View")));
 }
 
 TEST_F(ReadableText, LeavesWhatIsMeantToEllipsizeScrollOrLieUnderACover)
