@@ -10,6 +10,7 @@ namespace {
 
 const QColor captionGrey = Colors::grey(96);
 const QColor borderGrey = Colors::grey(199);
+constexpr qreal termHelpRoom = 24;
 
 qsizetype strayCharacters(const QString& text)
 {
@@ -41,7 +42,8 @@ ApplyOfView::ApplyOfView()
     addProductButton(addCaption("选择预约产品:", {.offset = 0}));
     addRateField(addCaption("设置预约年化收益率:", m_productButton->bottomEdge()));
 
-    Label* termCaption = addCaption("设置自动投标有效期:", m_yearRateTextField->bottomEdge());
+    // Room for the term's help bubble, which opens above its button and would hide the rate's unit.
+    Label* termCaption = addCaption("设置自动投标有效期:", m_yearRateTextField->bottomEdge() + termHelpRoom);
     m_timeLimitTextField = addField(termCaption, "有效期");
     m_timeLimitTextField->shouldBeginEditing = [this] {
         navtitleButtonDown();

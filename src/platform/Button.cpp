@@ -108,12 +108,8 @@ QSizeF Button::naturalSize(std::optional<qreal>) const
     return content.isEmpty() ? backgroundImage().size() : content.grownBy(m_insets);
 }
 
-void Button::draw(QPainter& painter)
+Button::Layout Button::layOut() const
 {
-    const bool isDimmed = isEnabled() ? m_isPressed && !hasOwnLook(Highlighted) : !hasOwnLook(Disabled);
-    painter.setOpacity(isDimmed ? 0.6 : 1);
-    backgroundImage().draw(painter, rect());
-
     const QRectF room = QRectF(rect()).marginsRemoved(m_insets);
     QSizeF picture = imageSize();
     if (picture.width() > room.width() || picture.height() > room.height())
@@ -145,6 +141,26 @@ void Button::draw(QPainter& painter)
         (imageLeads ? pictureBox : textBox).moveLeft(content.left());
         (imageLeads ? textBox : pictureBox).moveRight(content.right());
     }
-    image().draw(painter, pictureBox, ContentMode::AspectFit);
-    text->draw(painter, textBox, Qt::AlignCenter, titleColor());
+    return {pictureBox, textBox, std::move(text)};
+}
+
+QRectF Button::titleRect() const
+{
+    const Layout layout = layOut();
+    return layout.text->drawnRect(layout.title, Qt::AlignCenter);
+}
+
+bool Button::isTitleTruncated() const
+{
+    return layOut().text->isTruncated();
+}
+
+void Button::draw(QPainter& painter)
+{
+    const bool isDimmed = isEnabled() ? m_isPressed && !hasOwnLook(Highlighted) : !hasOwnLook(Disabled);
+    painter.setOpacity(isDimmed ? 0.6 : 1);
+    backgroundImage().draw(painter, rect());
+    const Layout layout = layOut();
+    image().draw(painter, layout.picture, ContentMode::AspectFit);
+    layout.text->draw(painter, layout.title, Qt::AlignCenter, titleColor());
 }

@@ -40,6 +40,11 @@ public:
     void setSelected(bool selected);
     bool isHighlighted() const { return m_isPressed; }
 
+    /// Where the title is drawn, in the button's coordinates.
+    QRectF titleRect() const;
+    /// Whether the title is cut even at the smallest size that it may take.
+    bool isTitleTruncated() const;
+
     QSizeF naturalSize(std::optional<qreal> width = {}) const override;
     QString shownText() const override { return title(); }
     QAccessible::Role role() const override { return QAccessible::Button; }
@@ -62,6 +67,12 @@ private:
             return *values[Highlighted];
         return (m_isSelected && values[Selected] ? values[Selected] : values[Normal]).value_or(T());
     }
+    struct Layout {
+        QRectF picture;
+        QRectF title;
+        std::unique_ptr<TextBlock> text;
+    };
+    Layout layOut() const;
     bool hasOwnLook(State state) const { return m_colors[state] || m_images[state] || m_backgrounds[state]; }
     QSizeF imageSize() const;
     QSizeF contentSize(QSizeF image, QSizeF title) const;

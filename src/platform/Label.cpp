@@ -98,6 +98,23 @@ const TextBlock& Label::block() const
     return *m_block;
 }
 
+QRectF Label::textRect() const
+{
+    return block().drawnRect(QRectF(rect()).adjusted(m_padding, 0, -m_padding, 0), m_alignment);
+}
+
+bool Label::isCut() const
+{
+    if (text().trimmed().isEmpty())
+        return false;
+    if (isTruncated() && !m_elides)
+        return true;
+    // A line is higher than its characters; only their own height must fit.
+    const qreal margin = m_font.pixelSize() * 0.1;
+    const QRectF characters = textRect().adjusted(0, margin, 0, -margin);
+    return characters.top() < -0.5 || characters.bottom() > rect().height() + 0.5;
+}
+
 void Label::draw(QPainter& painter)
 {
     block().draw(painter, QRectF(rect()).adjusted(m_padding, 0, -m_padding, 0), m_alignment, m_color);

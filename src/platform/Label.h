@@ -27,7 +27,17 @@ public:
     /// Room left and right of the text, for a label with a background.
     void setPadding(qreal padding);
 
+    /// Says that a text too long for the label is meant to end in an ellipsis: a name in a list row, say.
+    void setElides(bool elides) { m_elides = elides; }
+    bool elides() const { return m_elides; }
+
     bool isTruncated() const { return block().isTruncated(); }
+    /// Where the text is drawn, in the label's coordinates; it may reach beyond the label, which cuts it.
+    QRectF textRect() const;
+    /// The size of the label's own font as drawn, after any shrinking to fit.
+    qreal drawnFontSize() const { return m_font.pixelSize() * block().scale(); }
+    /// Whether some of the text is out of sight: truncated when the label doesn't elide, or cut by its own edges.
+    bool isCut() const;
 
     QSizeF naturalSize(std::optional<qreal> width = {}) const override;
     QString shownText() const override { return text(); }
@@ -49,6 +59,7 @@ private:
     qreal m_lineSpacing = 0;
     qreal m_padding = 0;
     bool m_shrinks = false;
+    bool m_elides = false;
     mutable std::unique_ptr<TextBlock> m_block;
     mutable std::optional<std::pair<qreal, QSizeF>> m_measured; // for one width
 };

@@ -44,6 +44,8 @@ void ScrollView::setContentSize(QSizeF size)
         return;
     contentSizeChanged();
     returnIntoRange(false);
+    if (m_keepsIndicator)
+        setKeepsIndicatorShown(true);
 }
 
 void ScrollView::setContentEnd(View* last, qreal margin)
@@ -64,6 +66,8 @@ void ScrollView::setContentInset(const QMarginsF& inset)
 void ScrollView::layoutSubviews()
 {
     returnIntoRange(false);
+    if (m_keepsIndicator)
+        setKeepsIndicatorShown(true);
 }
 
 void ScrollView::returnIntoRange(bool animated)
@@ -86,6 +90,8 @@ void ScrollView::moveTo(QPointF offset)
     notify(onScroll);
     if (m_isDragging || m_isCoasting)
         flashIndicator();
+    else if (m_keepsIndicator)
+        setKeepsIndicatorShown(true);
     else if (m_indicator)
         m_indicator->hide();
 }
@@ -101,11 +107,23 @@ void ScrollView::glideTo(QPointF offset, Duration duration)
     m_glide.start(offset == contentOffset() ? 0ms : duration, step, done, QEasingCurve::OutCubic);
 }
 
-void ScrollView::flashIndicator()
+void ScrollView::setKeepsIndicatorShown(bool keeps)
+{
+    m_keepsIndicator = keeps;
+    if (!(keeps && placeIndicator()) && m_indicator)
+        m_indicator->hide();
+}
+
+bool ScrollView::isIndicatorShown() const
+{
+    return m_indicator && !m_indicator->isHidden();
+}
+
+bool ScrollView::placeIndicator()
 {
     const QRectF range = offsetRange();
     if (!showsScrollIndicator || isPagingEnabled || range.height() <= 0)
-        return;
+        return false;
     if (!m_indicator) {
         m_indicator = new View(QColor(0, 0, 0, 90));
         m_indicator->level = Level::Cover;
@@ -118,7 +136,13 @@ void ScrollView::flashIndicator()
     const qreal share = (clamped(contentOffset()).y() - range.top()) / range.height();
     m_indicator->setFrame(frame().width() - 5, contentOffset().y() + (height - length) * share, 3, length);
     m_indicator->show();
-    m_indicatorEnd.start(500ms, [this] { m_indicator->hide(); });
+    return true;
+}
+
+void ScrollView::flashIndicator()
+{
+    if (placeIndicator() && !m_keepsIndicator)
+        m_indicatorEnd.start(500ms, [this] { m_indicator->hide(); });
 }
 
 bool ScrollView::canScroll(QPointF move) const

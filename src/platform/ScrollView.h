@@ -31,6 +31,10 @@ public:
     bool alwaysBounceVertical = false;
     bool alwaysBounceHorizontal = false;
     bool showsScrollIndicator = true;
+    /// Shows the indicator whenever there is more to see, not only while scrolling: for a box of text that would
+    /// otherwise look complete.
+    void setKeepsIndicatorShown(bool keeps);
+    bool isIndicatorShown() const;
 
     Action onScroll;
     Action onBeginDragging;
@@ -65,6 +69,8 @@ private:
     void returnIntoRange(bool animated);
     QPointF clamped(QPointF offset) const;
     void flashIndicator();
+    /// Places the indicator for the offset; false when there is nothing to scroll.
+    bool placeIndicator();
 
     QSizeF m_contentSize{0, 0};
     QMarginsF m_inset;
@@ -79,4 +85,5 @@ private:
     View* m_contentEnd = nullptr;
     View* m_indicator = nullptr;
     Timer m_indicatorEnd;
+    bool m_keepsIndicator = false;
 };

@@ -3,7 +3,8 @@
 #include "platform/Label.h"
 #include "platform/ScrollView.h"
 
-/// Text to read, which scrolls when it is longer than its box.
+/// Text to read, which scrolls when it is longer than its box, and then shows its indicator so that it doesn't look
+/// complete.
 class ScrollingText : public ScrollView {
 public:
     explicit ScrollingText(const StyledText& text = {}, qreal fontSize = 14, const QColor& color = Qt::black,
@@ -14,6 +15,7 @@ public:
         label->setLineSpacing(3);
         label->pin().fillX(padding).top(padding);
         setContentEnd(label, padding);
+        setKeepsIndicatorShown(true);
     }
 
     Label* const label;

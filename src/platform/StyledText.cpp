@@ -137,18 +137,34 @@ qsizetype TextBlock::layOut(const QString& text, const StyledText& styles)
     return QStringView(text).mid(end).trimmed().isEmpty() ? -1 : end;
 }
 
-void TextBlock::draw(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QColor& color) const
+void TextBlock::forEachLine(const QRectF& box, Qt::Alignment alignment,
+                            const std::function<void(int, QPointF)>& each) const
 {
     const qreal down = alignment & Qt::AlignTop ? 0 : alignment & Qt::AlignBottom ? 1 : 0.5;
     const qreal across = alignment & Qt::AlignRight ? 1 : alignment & Qt::AlignHCenter ? 0.5 : 0;
     qreal y = box.top() + (box.height() - m_size.height()) * down;
-    painter.setPen(color);
     for (int index = 0; index < lineCount(); ++index) {
-        const QTextLine line = m_layout->lineAt(index);
-        const qreal x = box.left() + (box.width() - line.naturalTextWidth()) * across;
-        line.draw(&painter, {x, y + m_lineHeights[index] * baselineShare - line.ascent()});
+        each(index, {box.left() + (box.width() - m_layout->lineAt(index).naturalTextWidth()) * across, y});
         y += m_lineHeights[index] + m_options.lineSpacing;
     }
+}
+
+void TextBlock::draw(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QColor& color) const
+{
+    painter.setPen(color);
+    forEachLine(box, alignment, [&](int index, QPointF topLeft) {
+        const QTextLine line = m_layout->lineAt(index);
+        line.draw(&painter, topLeft + QPointF(0, m_lineHeights[index] * baselineShare - line.ascent()));
+    });
+}
+
+QRectF TextBlock::drawnRect(const QRectF& box, Qt::Alignment alignment) const
+{
+    QRectF drawn;
+    forEachLine(box, alignment, [&](int index, QPointF topLeft) {
+        drawn |= QRectF(topLeft, QSizeF(m_layout->lineAt(index).naturalTextWidth(), m_lineHeights[index]));
+    });
+    return drawn;
 }
 
 QSizeF textSize(const StyledText& text, const QFont& font, qreal width, qreal lineSpacing)

@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -67,10 +68,16 @@ public:
     QSizeF size() const { return m_size; }
     int lineCount() const { return int(m_lineHeights.size()); }
     bool isTruncated() const { return m_isTruncated; }
+    qreal scale() const { return m_options.scale; }
     /// Vertically centred unless the alignment says otherwise.
     void draw(QPainter& painter, const QRectF& box, Qt::Alignment alignment, const QColor& color) const;
+    /// Where `draw` puts the lines, as one rectangle.
+    QRectF drawnRect(const QRectF& box, Qt::Alignment alignment) const;
 
 private:
+    /// Calls `each` with the line's index and its top left corner.
+    void forEachLine(const QRectF& box, Qt::Alignment alignment, const std::function<void(int, QPointF)>& each) const;
+
     /// Answers where the text was cut off, or -1.
     qsizetype layOut(const QString& text, const StyledText& styles);
 

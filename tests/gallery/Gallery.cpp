@@ -1,10 +1,23 @@
 #include "gallery/Gallery.h"
 
+#include "gallery/ReadableText.h"
 #include "platform/WebView.h"
 
 #include <QElapsedTimer>
 
 namespace {
+
+// TEMPORARY: mended on another branch. These rows still show what `unreadableTexts` finds without failing; take each
+// entry out once that branch is merged.
+const QStringList mendedOnAnotherBranch{
+    "InvestRecordListYuShouCell-tip", // its tip covers the status "预售投资中"
+};
+
+bool isMendedOnAnotherBranch(const QString& row)
+{
+    return std::ranges::any_of(mendedOnAnotherBranch,
+                               [&](const QString& entry) { return row == entry || row.startsWith(entry + '-'); });
+}
 
 void checkViews(const QString& row)
 {
@@ -14,8 +27,12 @@ void checkViews(const QString& row)
         EXPECT_FALSE(isControl && QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name).isEmpty())
             << "A control has no accessible name, at " << QDebug::toString(view->mapTo(appWindow(), QPoint()));
         EXPECT_FALSE(view->shownText().contains("(null)")) << view->shownText();
-        if (auto* label = dynamic_cast<Label*>(view); label && label->isTruncated())
-            std::cout << row << ": cut off: " << label->text().left(40) << '\n';
+    }
+    for (const QString& finding : unreadableTexts(appWindow())) {
+        if (isMendedOnAnotherBranch(row))
+            std::cout << row << ": " << finding << " (mended on another branch)\n";
+        else
+            ADD_FAILURE() << row << ": " << finding;
     }
 }
 

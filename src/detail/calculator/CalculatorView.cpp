@@ -31,7 +31,8 @@ CalculatorView::CalculatorView()
     , m_pad(add<CustomNumberboardView>())
 {
     m_card->setCornerRadius(10, true);
-    m_card->pin().fillX(20).top(isShortScreen() ? 30 : 68).height(isShortScreen() ? 215 : 235);
+    // On a short screen the card is drawn tighter, so that it fits between the navigation bar and the keypad.
+    m_card->pin().fillX(20).top(isShortScreen() ? 66 : 68).height(isShortScreen() ? 180 : 235);
     buildForm(buildFigures(buildHeader()));
     m_pad->delegate = this;
     m_pad->pin().fillX().bottom();
@@ -41,7 +42,7 @@ View* CalculatorView::buildHeader()
 {
     auto* header = m_card->add<Label>("收益计算器", 14 * screenHeight() / 480, Qt::black, Qt::AlignHCenter);
     header->setBackgroundColor(Colors::greyE8);
-    header->pin().fillX().top().height(45);
+    header->pin().fillX().top().height(isShortScreen() ? 34 : 45);
     Button* close = Button::withImage("closematch", "关闭");
     header->addSubview(close);
     close->pin().right(10).centerY().size(30, 30);
@@ -52,15 +53,16 @@ View* CalculatorView::buildHeader()
 View* CalculatorView::buildFigures(View* header)
 {
     View* figures = m_card->add();
-    figures->pin().fillX().below(header).height(52);
+    figures->pin().fillX().below(header).height(isShortScreen() ? 46 : 52);
     figures->addLine(Colors::line)->pin().height(1);
     figures->addLine(Colors::line)->pin().height(1).bottom();
     figures->add(Colors::line)->pin().centerX().width(1).fillY();
 
     const auto addFigure = [figures](const QString& caption, const QColor& color) {
         auto* value = figures->add<Label>("", boldFont(10), color, Qt::AlignHCenter);
-        value->pin().width(figures->widthAnchor() / 2).top(3).height(30);
-        figures->add<Label>(caption, 11, color, Qt::AlignHCenter)->pin().matchX(value).top(31).bottom(1);
+        const qreal top = isShortScreen() ? 1 : 3;
+        value->pin().width(figures->widthAnchor() / 2).top(top).height(30);
+        figures->add<Label>(caption, 11, color, Qt::AlignHCenter)->pin().matchX(value).top(top + 28).bottom(1);
         return value;
     };
     m_rate = addFigure("预期年化收益率", rateColor);
@@ -76,7 +78,7 @@ void CalculatorView::buildForm(View* figures)
         caption->pin().left().right(m_card->centerXAnchor() - 10).below(above, gap).height(25);
         return caption;
     };
-    Label* amountCaption = addCaption("投资金额(元)", figures, 15);
+    Label* amountCaption = addCaption("投资金额(元)", figures, isShortScreen() ? 8 : 15);
     auto* box = m_card->add<ImageView>("textfield");
     box->pin().after(amountCaption).right(10).centerYOn(amountCaption).height(35);
     m_amount = box->add<TextField>("请输入投资金额", 14);
@@ -86,14 +88,14 @@ void CalculatorView::buildForm(View* figures)
     m_amount->setClearButton(true);
     m_amount->pin().fill();
 
-    Label* resultCaption = addCaption("到期本息(元)", amountCaption, 5);
+    Label* resultCaption = addCaption("到期本息(元)", amountCaption, isShortScreen() ? 4 : 5);
     m_result = m_card->add<Label>("暂无数据", 14, resultColor);
     m_result->setShrinksToFit(true);
     m_result->pin().matchX(box).matchY(resultCaption);
 
     auto* calculate = m_card->add<Button>("计算");
     Styles::BlueStyle(calculate);
-    calculate->pin().fillX(30).below(m_result, isShortScreen() ? 7 : 20).height(30);
+    calculate->pin().fillX(30).below(m_result, isShortScreen() ? 4 : 20).height(30);
     calculate->onTap = [this] { matchCalculatorClicked(); };
 }
 

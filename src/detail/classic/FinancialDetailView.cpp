@@ -23,6 +23,12 @@ qreal dividerX()
     return scaled(220);
 }
 
+/// On the shortest screen the rows stand closer, so that none is cut in half by the invest bar at rest.
+bool isShortScreen()
+{
+    return screenHeight() < 568;
+}
+
 QRectF bubbleFrame(bool isOut)
 {
     return {{screenWidth() - 160, 10}, isOut ? QSizeF(155, 45) : QSizeF(0, 0)};
@@ -39,7 +45,7 @@ public:
         setBorder(1, rowBorderColor);
         setAccessibleName(title);
         onTap = std::move(action);
-        pin().fillX(5).height(44);
+        pin().fillX(5).height(isShortScreen() ? 40 : 44);
         add<ImageView>(icon)->pin().left(10).centerY();
         auto* label = add<Label>(title, 15, rowTextColor);
         label->pin().left(26).fillY();
@@ -144,7 +150,7 @@ void FinancialDetailView::buildRows()
     auto* insurance = m_foot->add<Label>("账户资金安全由Halvenor全额承保", 11, footColor);
     insurance->pin().centerX(8).fillY();
     m_foot->add<ImageView>("newbao")->pin().before(insurance, 2).centerY().size(15, 15);
-    m_scrollView->setContentEnd(m_foot, 10);
+    m_scrollView->setContentEnd(m_foot, isShortScreen() ? 4 : 10);
 
     for (View* part : std::initializer_list<View*>{m_guarantee, m_repayment, m_bids, m_activity, m_foot})
         part->hide();
@@ -200,7 +206,7 @@ void FinancialDetailView::showRows(const FinancialDetailModel& model)
     m_bids->value->setText(model.bid_status == "1" ? QString() : QString("%1笔投资").arg(model.invest_count));
 
     View* last = m_information;
-    const auto stack = [&last](View* part, bool isShown, qreal gap = 5) {
+    const auto stack = [&last](View* part, bool isShown, qreal gap = isShortScreen() ? 3 : 5) {
         part->setVisible(isShown);
         if (isShown)
             part->pin().below(std::exchange(last, part), gap);
@@ -209,7 +215,7 @@ void FinancialDetailView::showRows(const FinancialDetailModel& model)
     stack(m_repayment, model.is_have_repay_plan.integer() == 1);
     stack(m_bids, true);
     stack(m_activity, model.isdoubleweb);
-    stack(m_foot, true, model.isdoubleweb ? 15 : 10);
+    stack(m_foot, true, model.isdoubleweb ? 15 : isShortScreen() ? 6 : 10);
 }
 
 void FinancialDetailView::zhangqiViewshow(bool isOut)

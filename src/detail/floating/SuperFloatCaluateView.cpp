@@ -6,21 +6,20 @@
 SuperFloatCaluateView::SuperFloatCaluateView()
     : View(Qt::white)
 {
-    const bool isSmallScreen = screenWidth() <= 320;
+    // The formula is read at a size that can be read: what follows the fraction wraps beside it.
+    const qreal fontSize = screenWidth() <= 320 ? 11 : 12;
     const auto addText = [&](const QString& text, const QColor& color = Colors::grey(0x9C)) {
-        return add<Label>(text, isSmallScreen ? 7 : 8.5, color);
+        return add<Label>(text, fontSize, color);
     };
 
+    Label* numerator = addText("当前最新净值 - 项目当前净值");
     View* bar = add(Colors::grey(0xCC));
-    bar->setFrame(10, 30, isSmallScreen ? 100 : 120, 0.5);
-    addText("当前最新净值 - 项目当前净值")->pin().centerXOn(bar).above(bar, 5);
+    bar->setFrame(10, 30, numerator->naturalSize().width(), 0.5);
+    numerator->pin().centerXOn(bar).above(bar, 5);
     addText("项目当前净值")->pin().centerXOn(bar).below(bar, 5);
 
-    View* last = bar;
-    for (const char* term : {"÷ 项目天数 x 365天 x 收益分成比例", "(40%)", "- 保障收益率"}) {
-        Label* label = addText(term);
-        label->pin().after(last, 4).centerYOn(bar);
-        last = label;
-    }
+    Label* terms = addText("÷ 项目天数 x 365天 x 收益分成比例 (40%) - 保障收益率");
+    terms->setNumberOfLines(0);
+    terms->pin().after(bar, 6).right(10).centerYOn(bar);
     addText("(注：如奖励收益率<0% 按奖励收益0%计算)", QColor(0xFF, 0x8D, 0x31))->pin().centerX().bottom(20);
 }

@@ -179,6 +179,7 @@ void ProductBaseInfoView::showRate(const FinancialDetailModel& model, bool hasRe
     if (text.size() > tail)
         styled.style(text.size() - tail, tail, {}, systemFont(22));
 
+    m_plus = nullptr;
     auto* rate = m_top->add<GoldLabel>(styled, 34);
     rate->pin().below(m_rateCaption, 11).height(34);
     if (hasReward)
@@ -189,6 +190,7 @@ void ProductBaseInfoView::showRate(const FinancialDetailModel& model, bool hasRe
     if (model.is_float) {
         auto* plus = m_top->add<Label>("+", 17, Colors::orange, Qt::AlignHCenter);
         plus->pin().after(rate).below(m_rateCaption).size(10, 22);
+        m_plus = plus;
         rate->onTap = plus->onTap = [this] { GoOtherView(); };
     }
     if (hasReward)
@@ -208,15 +210,26 @@ void ProductBaseInfoView::showRewardRate(const FinancialDetailModel& model, View
     auto* bubble = m_top->add<ImageView>(model.is_float ? "PrjDetailMSg" : "iOS详情疑问-点开", ContentMode::AspectFit);
     bubble->hide();
     if (model.is_float) {
-        bubble->pin().above(tip).centerXOn(tip).size(150, 25);
+        // Centred on its button the bubble would hide the "+" beside the rate: it keeps to the right of it, as far
+        // as the screen allows, and its tail points at the button wherever that is.
+        auto* tail = bubble->add<ImageView>("PrjDetailMSgTail");
+        tip->onTap = [this, tip, bubble, tail] {
+            const qreal width = 150;
+            const qreal tipCenter = tip->frame().center().x();
+            const qreal plusEnd = m_plus ? m_plus->frame().right() + 2 : 0;
+            const qreal left = std::min(std::max(tipCenter - width / 2, plusEnd), m_top->frame().width() - width - 2);
+            bubble->setFrame(left, tip->frame().top() - 25, width, 25);
+            tail->setFrame(tipCenter - left - 4.5, 20.65, 9, 5);
+            bubble->setVisible(bubble->isHidden());
+        };
         reward->onTap = [this] { GoOtherView(); };
     } else {
         bubble->pin().above(tip).centerXOn(tip).size(133, 23.5);
         auto* words = bubble->add<Label>("借款收益率+平台奖励收益", 10, tipColor, Qt::AlignHCenter);
         words->setShrinksToFit(true);
         words->pin().fillX().top(2).height(16);
+        tip->onTap = [bubble] { bubble->setVisible(bubble->isHidden()); };
     }
-    tip->onTap = [bubble] { bubble->setVisible(bubble->isHidden()); };
 }
 
 void ProductBaseInfoView::showProfit(const FinancialDetailModel& model, bool hasReward)

@@ -42,6 +42,7 @@ private:
     ImageView* m_series;
     ZUPHalfProgressCircleView* m_ring;
     Label* m_rateCaption;
+    Label* m_plus = nullptr;
     Label* m_remaining;
     Label* m_profit;
     View* m_marks;

@@ -49,6 +49,13 @@ Figures figuresOfChoice(const InvestRewardInfoModel& offer)
     return of("不使用奖励", offer.no_use);
 }
 
+/// The size of a sheet's lines of figures. On the shortest screen a line is only 18 high, and one size less leaves
+/// room between them.
+qreal figureSize()
+{
+    return screenHeight() <= 480 ? 13 : 14;
+}
+
 Label* addFittingLabel(View* parent, const QFont& font, const QColor& color)
 {
     auto* label = parent->add<Label>(QString(), font, color);
@@ -192,7 +199,8 @@ void PayBanViewNew::handleFromRewardViewTap()
 Label* PayBanViewNew::addHeading(const QString& text)
 {
     auto* title = m_card->add<Label>(text, boldFont(15), Qt::black, Qt::AlignHCenter);
-    title->pin().fillX().top(5).height(units(18));
+    // Room under the words for a rule.
+    title->pin().fillX().top(5).height(std::max(units(18), 22.0));
     return title;
 }
 
@@ -227,7 +235,7 @@ void PayBanViewNew::layoutAppointContentView(bool isAppointment)
 {
     View* above = addHeading("请输入手机支付密码");
     for (int index = 0; index < 4; ++index) {
-        Label* line = addFittingLabel(m_card, systemFont(14), lineGrey);
+        Label* line = addFittingLabel(m_card, systemFont(figureSize()), lineGrey);
         line->pin().left(20).right(10).below(above, index == 0 ? 3 : 0).height(units(isAppointment ? 18 : 26));
         if (!isAppointment)
             addRule(above)->pin().top(line->topEdge());
@@ -276,9 +284,9 @@ void PayBanViewNew::layoutRealizationContentView()
     View* above = addHeading("输入支付密码");
     m_card->addLine(QColor(189, 189, 191))->pin().below(above).height(1);
     for (const char* text : {"借款产品名称:", "还款方式:", "变现金额:", "借款利率:"}) {
-        auto* caption = m_card->add<Label>(text, boldFont(14), captionGrey);
+        auto* caption = m_card->add<Label>(text, boldFont(figureSize()), captionGrey);
         caption->pin().left(scaled(30)).width(100).below(above, m_lines.isEmpty() ? 3 : 0).height(units(18));
-        m_lines << addFittingLabel(m_card, boldFont(14), captionGrey);
+        m_lines << addFittingLabel(m_card, boldFont(figureSize()), captionGrey);
         m_lines.last()->pin().after(caption, 5).right(10).matchY(caption);
         above = caption;
     }

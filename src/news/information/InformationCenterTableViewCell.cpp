@@ -13,6 +13,9 @@ InformationCenterTableViewCell::InformationCenterTableViewCell()
     highlightsWhenPressed = false;
     card->setBorder(0.5, Colors::greyE8);
     card->pin().fillX(6).top(5).height(70);
+    // A row shows the start of an article; the article itself has the rest.
+    titleLab->setElides(true);
+    subTitleLab->setElides(true);
 }
 
 InformationCenterTableViewCellOne::InformationCenterTableViewCellOne()
