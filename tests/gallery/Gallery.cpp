@@ -7,18 +7,6 @@
 
 namespace {
 
-// TEMPORARY: mended on another branch. These rows still show what `unreadableTexts` finds without failing; take each
-// entry out once that branch is merged.
-const QStringList mendedOnAnotherBranch{
-    "InvestRecordListYuShouCell-tip", // its tip covers the status "预售投资中"
-};
-
-bool isMendedOnAnotherBranch(const QString& row)
-{
-    return std::ranges::any_of(mendedOnAnotherBranch,
-                               [&](const QString& entry) { return row == entry || row.startsWith(entry + '-'); });
-}
-
 void checkViews(const QString& row)
 {
     for (View* view : viewsOnScreen()) {
@@ -28,12 +16,8 @@ void checkViews(const QString& row)
             << "A control has no accessible name, at " << QDebug::toString(view->mapTo(appWindow(), QPoint()));
         EXPECT_FALSE(view->shownText().contains("(null)")) << view->shownText();
     }
-    for (const QString& finding : unreadableTexts(appWindow())) {
-        if (isMendedOnAnotherBranch(row))
-            std::cout << row << ": " << finding << " (mended on another branch)\n";
-        else
-            ADD_FAILURE() << row << ": " << finding;
-    }
+    for (const QString& finding : unreadableTexts(appWindow()))
+        ADD_FAILURE() << row << ": " << finding;
 }
 
 } // namespace
