@@ -3,8 +3,27 @@
 #include "platform/Environment.h"
 #include "platform/Files.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+
+namespace {
+
+/// A banner is never wider than the screen, so a picture is kept no wider than the screen's pixels. A JPEG is read
+/// straight at the smaller size.
+QImage decodedForScreen(QByteArray bytes, int widest)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (widest > 0 && size.width() > widest)
+        reader.setScaledSize({widest, std::max(int(std::lround(qreal(size.height()) * widest / size.width())), 1)});
+    return reader.read();
+}
+
+} // namespace
 
 BrennBannerImageCache::BrennBannerImageCache()
     : diskRootCachePath(env().cachesDir + "/com.Brenn.BannerImageCache.default")
@@ -65,7 +84,8 @@ QImage BrennBannerImageCache::imageFromMemoryCacheWithKey(const QString& key) co
 void BrennBannerImageCache::decode(std::function<QByteArray()> bytes, const QString& key, Found found)
 {
     const auto image = std::make_shared<QImage>();
-    enqueue([=] { *image = QImage::fromData(bytes()); },
+    const int widest = int(std::ceil(screenWidth() * qGuiApp->devicePixelRatio()));
+    enqueue([=] { *image = decodedForScreen(bytes(), widest); },
             [=, this] {
                 storeToMemoryImage(*image, key);
                 found(*image);

@@ -7,6 +7,7 @@
 #include "ui/YCCustomSelectImageView.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QWheelEvent>
 #include <QWindow>
@@ -154,6 +155,33 @@ TEST_F(Carousels, APictureIsDownloadedOnceAndKeptUnderItsDigest)
     cache.clearDisk();
     settle();
     EXPECT_FALSE(cache.diskHasImageWithKey(blue));
+}
+
+TEST_F(Carousels, APictureWiderThanTheScreenIsDecodedAtTheScreensWidth)
+{
+    const int widest = int(std::ceil(screenWidth() * qGuiApp->devicePixelRatio()));
+    const struct {
+        QString name;
+        QSize served, kept;
+    } cases[] = {
+        {"wide", {3 * widest, 3 * 128}, {widest, 128}},
+        {"narrow", {widest / 2, 40}, {widest / 2, 40}},
+    };
+    for (const auto& [name, served, kept] : cases) {
+        QImage picture(served, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer jpeg;
+        picture.save(&jpeg, "jpg");
+        service().script("/test/" + name, Fault::body(jpeg.data()));
+        for (bool fromDisk : {false, true}) {
+            BrennBannerImageCache::sharedImageCache().clearMemory();
+            QImage loaded;
+            BrennImageLoad::loadingImageWithURL(stage(), addressOf(name), [&](const QImage& image) { loaded = image; });
+            settle();
+            EXPECT_EQ(loaded.size(), kept) << name << fromDisk;
+            EXPECT_GT(loaded.pixelColor(loaded.rect().center()).red(), 240) << name << fromDisk;
+        }
+    }
 }
 
 TEST_F(Carousels, AFailedLoadReportsOnceAndKeepsNothing)
