@@ -43,7 +43,8 @@ public:
         QList<LedgerEntry::Kind> kinds;
         for (; m_checked < world().ledger.size(); ++m_checked) {
             const LedgerEntry& entry = world().ledger[m_checked];
-            if (entry.amount >= 0 && entry.kind != LedgerEntry::Liquidation)
+            // Money coming in, a funded or cancelled liquidation loan's payout among it, arrives by itself.
+            if (entry.amount >= 0)
                 continue;
             EXPECT_TRUE(movesMoney(m_lastPath) && !kinds.contains(entry.kind))
                 << entry.remark << " after " << m_lastPath;
