@@ -1,12 +1,12 @@
 #include "register/NewImageRegisterVC.h"
 
-#include "core/BusinessTypeManager.h"
 #include "register/NewRegisterVC.h"
 
 NewImageRegisterVC::NewImageRegisterVC(const QString& mobile, int status)
     : m_mobile(mobile)
     , m_status(status)
 {
+    coversLogin = true; // the login screen presents the check
 }
 
 void NewImageRegisterVC::viewDidLoad()
@@ -16,21 +16,9 @@ void NewImageRegisterVC::viewDidLoad()
     addForm<NewImageRegister>(this, m_mobile, m_status);
 }
 
-void NewImageRegisterVC::viewWillAppear(bool animated)
-{
-    // The flow is left for the screen that presented the check, which closes in turn.
-    const bool isBack = std::exchange(m_hasAppeared, true);
-    if (isBack && BusinessTypeManager::sharedBusinessManager().fetchCurrentType() == Flow::fromRechargeToLogin
-        && presentingViewController()) {
-        FormVC::viewWillAppear(animated);
-        return dismiss(false);
-    }
-    RegistrationBaseVC::viewWillAppear(animated);
-}
-
 void NewImageRegisterVC::VerCodeWithSuccess(int iphoneStatus, const QString& userIphone)
 {
     auto* registration = new NewRegisterVC(userIphone, iphoneStatus);
-    registration->coversLogin = true; // the login screen presents the check
+    registration->coversLogin = coversLogin;
     push(registration);
 }

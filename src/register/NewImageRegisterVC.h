@@ -9,8 +9,6 @@ public:
     NewImageRegisterVC(const QString& mobile, int status);
 
     void viewDidLoad() override;
-    /// Closes the check when the registration above it has ended.
-    void viewWillAppear(bool animated) override;
     void backClicked() override { dismiss(); }
 
     void VerCodeWithSuccess(int iphoneStatus, const QString& userIphone) override;
@@ -18,5 +16,4 @@ public:
 private:
     QString m_mobile;
     int m_status;
-    bool m_hasAppeared = false;
 };

@@ -25,8 +25,11 @@ void RegistrationBaseVC::viewWillAppear(bool animated)
     BusinessTypeManager& flows = BusinessTypeManager::sharedBusinessManager();
     if (flows.fetchCurrentType() != Flow::fromRechargeToLogin)
         return;
-    flows.injectCurrentType({});
-    if (isBack) // otherwise the value is left over from an earlier screen
+    // Over the login screen, that screen ends the flow and closes in turn. On a first appearance the value is left
+    // over from an earlier screen.
+    if (!isBack || !coversLogin)
+        flows.injectCurrentType({});
+    if (isBack)
         dismiss(false);
 }
 

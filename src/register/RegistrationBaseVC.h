@@ -15,7 +15,7 @@ public:
     void GoView() override;
 
     /// Set when this screen's stack is presented over the login screen's, which closes with it once the user has
-    /// registered.
+    /// registered, whichever way the registration ends.
     bool coversLogin = false;
 
 protected:
