@@ -22,12 +22,19 @@ WealthHomeModel summary()
     return fromJson<WealthHomeModel>(data);
 }
 
-/// From the account tab through the fund record index to one of its entries.
+/// From the account tab's balance through the fund record index to one of its entries.
 void openFundRecords(const QString& entry)
 {
     openAccountTab();
-    tap("资金记录");
+    tap("可用余额(元)");
     tap(entry);
+}
+
+/// The fund flows, from the account tab's menu.
+void openFundFlows(const QString& mobile = sandbox::demoMobile)
+{
+    openAccountTab(mobile);
+    tap("资金记录");
 }
 
 template <class Screen>
@@ -193,26 +200,24 @@ TEST_F(Gallery, RecardTableViewCell)
 
 TEST_F(Gallery, IncomeViewController)
 {
-    openFundRecords("收支记录");
+    openFundFlows();
 }
 
 TEST_F(Gallery, IncomeViewController_emptyWithMenu)
 {
-    openAccountTab(sandbox::unverifiedMobile);
-    tap("资金记录");
-    tap("收支记录");
+    openFundFlows(sandbox::unverifiedMobile);
     tap("全部");
 }
 
 TEST_F(Gallery, SafeensureView)
 {
-    openFundRecords("收支记录");
+    openFundFlows();
     tap("安全保障");
 }
 
 TEST_F(Gallery, IncomeViewController_panel)
 {
-    openFundRecords("收支记录");
+    openFundFlows();
     tap("安全保障");
     tap("回购承诺");
 }
@@ -220,5 +225,5 @@ TEST_F(Gallery, IncomeViewController_panel)
 TEST_F(Gallery, FundRecordViewController)
 {
     openAccountTab();
-    tap("资金记录");
+    tap("可用余额(元)");
 }

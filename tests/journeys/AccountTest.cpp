@@ -1,5 +1,6 @@
 #include "account/extras/BreakdownPopup.h"
 #include "account/history/ExtractMoneyListVC.h"
+#include "account/history/IncomeViewController.h"
 #include "account/tab/WealthHomeController.h"
 #include "core/AppDelegate.h"
 #include "core/BusinessTypeManager.h"
@@ -151,15 +152,19 @@ TEST_F(Account, afterALogOutItShowsNoFiguresAndLeadsHome)
         EXPECT_FALSE(label->text().contains("待回款") || label->text().contains(',')) << label->text();
 }
 
-TEST_F(Account, fundFlowsPageAndFilter)
+TEST_F(Account, theFundRecordsRowOpensTheFundFlowsWhichPageAndFilter)
 {
     const auto asked = [] {
         const Request request = lastSent("PayAccount/getMyRecordList");
         return request["p"] + ' ' + request.fields.value("status", "none");
     };
     openAccountTab();
+    service().clearLog();
     tap("资金记录");
-    tap("收支记录");
+    ASSERT_NE(topScreen<IncomeViewController>(), nullptr) << "the menu row opens the fund flows themselves";
+    EXPECT_EQ(topScreen()->title(), "资金记录");
+    EXPECT_EQ(actionsSent(), QStringList{"PayAccount/getMyRecordList"});
+    EXPECT_EQ(lastSent("PayAccount/getMyRecordList").method, "GET");
     auto* list = onScreen<SwipeLoadListView>();
     EXPECT_EQ(asked(), "1 ");
 
@@ -180,7 +185,7 @@ TEST_F(Account, fundFlowsPageAndFilter)
     EXPECT_EQ(asked(), "1 4");
 }
 
-TEST_F(Account, theFundRecordIndexLeadsToTheRecordsOfEveryWayMoneyMoves)
+TEST_F(Account, theBalanceLeadsThroughTheFundRecordIndexToTheRecordsOfEveryWayMoneyMoves)
 {
     struct Road {
         QStringList taps;
@@ -190,18 +195,19 @@ TEST_F(Account, theFundRecordIndexLeadsToTheRecordsOfEveryWayMoneyMoves)
     };
     // A detail shows the record that was tapped.
     const Road roads[] = {
-        {{"资金记录"}, "资金记录", {"可提现额度50,000.00元"}, "PayAccount/fundRecordIndex"},
-        {{"资金记录", "充值记录"}, "充值", {"￥47,514.71"}, "PayAccount/getUserRechargeRecord"},
-        {{"资金记录", "充值记录", "￥47,514.71"},
+        {{"可用余额(元)"}, "资金记录", {"可提现额度50,000.00元"}, "PayAccount/fundRecordIndex"},
+        {{"可用余额(元)", "充值记录"}, "充值", {"￥47,514.71"}, "PayAccount/getUserRechargeRecord"},
+        {{"可用余额(元)", "充值记录", "￥47,514.71"},
          "充值",
          {"实际到账金额（元）:", "47,514.71", "2026-06-15 08:00:00"},
          "PayAccount/getUserRechargeDetail"},
-        {{"资金记录", "提现记录"}, "提现", {"待处理"}, "PayAccount/getUserCashoutRecord"},
-        {{"资金记录", "提现记录", "待处理"},
+        {{"可用余额(元)", "提现记录"}, "提现", {"待处理"}, "PayAccount/getUserCashoutRecord"},
+        {{"可用余额(元)", "提现记录", "待处理"},
          "提现",
          {"提现银行信息:", "500.00", "2026-06-14 10:00:00"},
          "PayAccount/getUserCashoutDetail"},
-        {{"资金记录", "收支记录"}, "收支记录", {"可用余额(元):"}, "PayAccount/getMyRecordList"},
+        {{"可用余额(元)", "收支记录"}, "收支记录", {"可用余额(元):"}, "PayAccount/getMyRecordList"},
+        {{"资金记录"}, "资金记录", {"可用余额(元):"}, "PayAccount/getMyRecordList"},
     };
     signInThroughScreens();
     tap("账户");
@@ -281,7 +287,7 @@ TEST_F(Account, theBreakdownsShowNothingOfTheUserWhoLoggedOut)
 TEST_F(Account, theFundFlowsShowTheSafetyMeasuresAndTheirBuyBackPromise)
 {
     openAccountTab();
-    tap("资金记录");
+    tap("可用余额(元)");
     tap("收支记录");
     service().clearLog();
     tap("安全保障");
@@ -307,7 +313,7 @@ TEST_F(Account, theFundFlowsShowTheSafetyMeasuresAndTheirBuyBackPromise)
 TEST_F(Account, aPendingWithdrawalIsCancelledFromItsDetail)
 {
     openAccountTab();
-    tap("资金记录");
+    tap("可用余额(元)");
     tap("提现记录");
     tap("失败");
     EXPECT_TRUE(sees("银行系统维护"));

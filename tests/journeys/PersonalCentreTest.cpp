@@ -3,7 +3,6 @@
 #include "core/HomeTabBarController.h"
 #include "core/Keys.h"
 #include "core/LoginGate.h"
-#include "core/SkinSetViewController.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/Switch.h"
@@ -299,15 +298,11 @@ TEST_F(PersonalCentre, PushesSwitchedOffStayOffAfterARestart)
     EXPECT_EQ(sent("Push/saveId").size(), 1);
 }
 
-TEST_F(PersonalCentre, TheSettingsShowTheSkin)
+TEST_F(PersonalCentre, TheSettingsHoldThePushesSwitchAndTheLogOut)
 {
     openPersonalCentre();
     tap("设置");
-    service().clearLog();
-    tap("皮肤设置");
-    ASSERT_TRUE(topScreen<SkinSetViewController>());
-    EXPECT_TRUE(sees("皮肤设置"));
-    EXPECT_TRUE(service().log().isEmpty());
-    tap("返回");
+    EXPECT_TRUE(sees("消息推送"));
     EXPECT_TRUE(sees("退出"));
+    EXPECT_FALSE(sees("皮肤设置")) << "the skin has nothing to choose from";
 }

@@ -44,7 +44,6 @@ TEST_F(Withdrawal, toABoundCardShowsTheFeeAndAgreesWithTheRecords)
     tap("确定");
     EXPECT_TRUE(sees("37,999.50"));
     tap("资金记录");
-    tap("收支记录");
     EXPECT_TRUE(sees("12,000.50 支出"));
     EXPECT_TRUE(sees("37,999.50"));
 }
@@ -245,7 +244,7 @@ TEST_F(Withdrawal, theFundRecordIndexShowsWhatCanBeWithdrawnAfterAWithdrawalAndI
     const QString before = grouped(world().demoUser().balance);
     const QString after = grouped(world().demoUser().balance - 123'456);
     openAccountTab();
-    tap("资金记录");
+    tap("可用余额(元)");
     EXPECT_TRUE(sees("可提现额度" + before + "元"));
 
     tap("提现");

@@ -2,6 +2,7 @@
 
 #include "account/InsurerNote.h"
 #include "account/history/FundRecordViewController.h"
+#include "account/history/IncomeViewController.h"
 #include "account/tab/UnreadTypes.h"
 #include "account/withdrawal/ExtractMoneyVC.h"
 #include "core/BusinessTypeManager.h"
@@ -45,7 +46,7 @@ void WealthHomeController::makeMenu()
         {{"ZupAccount_mfcz@2x", "充值", {}, [this] { openRecharge(this); }},
          {"ZupAccount_mftx@2x", "提现", {}, [this] { requestDataPersonalInfo(); }}},
         {{"ZupAccount_tjjl@2x", "投资记录", {}, [this] { pushTitled(routes().investRecordList(), "投资记录"); }},
-         {"ZupAccount_zjjl@2x", "资金记录", {}, [this] { push(new FundRecordViewController); }}},
+         {"ZupAccount_zjjl@2x", "资金记录", {}, [this] { pushTitled(new IncomeViewController, "资金记录"); }}},
         {{"ZupAccount_yqhy@2x", "邀请好友", UnreadTypes::invitations, [this] { push(routes().inviteFriends()); }},
          {"ZupAccount_wdjl@2x", "我的奖励", UnreadTypes::rewards, openRewards},
          {"ZupAccount_tyj@2x", "体验金", UnreadTypes::trialMoney, [this] { push(routes().trialMoney(false)); }},
@@ -63,6 +64,8 @@ void WealthHomeController::initViews()
 
     loginedView = page->add<WealthHomeLoginedView>();
     loginedView->delegate = this;
+    // The balance leads to what moves it: the index of recharges, withdrawals and their records.
+    loginedView->firstPartView->onTapOfBalance([this] { push(new FundRecordViewController); });
     WealthHomeSecondPartView* totals = loginedView->secondPartView;
     totals->onTapOf(totals->freezenAsset, [this] {
         auto* popup = new WealthHomeAccountPopupView;

@@ -4,10 +4,17 @@
 
 WealthHomeFirstPartView::WealthHomeFirstPartView()
     : totalAsset(add<FigureLabel>(36, QColor(249, 180, 80)))
+    , m_caption(add<Label>("可用余额(元)", 14, Colors::grey99, Qt::AlignHCenter))
 {
     totalAsset->shadeUpTo({251, 236, 181});
     totalAsset->pin().fillX(12).top(57).height(44);
-    add<Label>("可用余额(元)", 14, Colors::grey99, Qt::AlignHCenter)->pin().fillX().bottom().height(16);
+    m_caption->pin().fillX().bottom().height(16);
+}
+
+void WealthHomeFirstPartView::onTapOfBalance(const Action& action)
+{
+    totalAsset->onTap = action;
+    m_caption->onTap = action;
 }
 
 void WealthHomeFirstPartView::wealthHomeFirstPartViewAssignValueWithModel(const WealthHomeModel& model)

@@ -12,5 +12,11 @@ public:
 
     void wealthHomeFirstPartViewAssignValueWithModel(const WealthHomeModel& model);
 
+    /// A tap on the balance or on its caption runs the action.
+    void onTapOfBalance(const Action& action);
+
     FigureLabel* const totalAsset;
+
+private:
+    Label* const m_caption;
 };

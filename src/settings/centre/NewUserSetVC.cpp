@@ -2,7 +2,6 @@
 
 #include "core/AppDelegate.h"
 #include "core/Keys.h"
-#include "core/SkinSetViewController.h"
 #include "settings/centre/SetAccountViewController.h"
 #include "signin/Session.h"
 
@@ -22,12 +21,8 @@ void NewUserSetVC::viewDidLoad()
     pushes->mySwitch->setOn(defaults().text(Keys::pushSwitchState) != pushesOff);
     pushes->pushDelegate = static_cast<AccountPushDelegate*>(this);
 
-    auto* skin = view()->add<SetAccountTableViewCellSecondStyle>("皮肤设置");
-    skin->pin().fillX().below(pushes, 15).height(50);
-    skin->onTap = [this] { push(new SkinSetViewController); };
-
     auto* logOut = view()->add<SetAccountTableViewCellFourStyle>("退出");
-    logOut->pin().fillX().below(skin, 15).height(50);
+    logOut->pin().fillX().below(pushes, 15).height(50);
     logOut->onTap = [this] { LoginOutClick(); };
 }
 
