@@ -79,33 +79,53 @@ TEST_F(WithdrawalForm, theKeypadStepsTheYuanAndLeavesWithTheScreen)
     EXPECT_EQ(onScreen<CustomKeyboardViewNew>(), nullptr);
 }
 
-TEST_F(WithdrawalForm, withTheKeypadUpTheFieldAndTheWithdrawButtonStayInSight)
+TEST_F(WithdrawalForm, withTheKeypadUpTheWithdrawButtonIsNeverCutAndOneScrollBringsItUp)
 {
-    const auto inSight = [](const QString& name) {
-        const auto inWindow = [](View* view) { return QRectF(view->mapTo(appWindow(), QPoint()), view->size()); };
-        auto* form = onScreen<ExtractMoneyView>();
-        for (View* view : form->findAll<View>()) {
-            if (view->spokenName() == name) {
-                const QRectF place = inWindow(view);
-                return place.top() >= inWindow(form).top()
-                    && place.bottom() <= inWindow(onScreen<CustomKeyboardViewNew>()).top();
-            }
+    enum Sight { whole, hidden, cut };
+    const auto inWindow = [](const View* view) { return QRectF(view->mapTo(appWindow(), QPoint()), view->size()); };
+    const auto named = [](const QString& name) -> View* {
+        for (View* view : onScreen<ExtractMoneyView>()->findAll<View>()) {
+            if (view->spokenName() == name)
+                return view;
         }
-        return false;
+        return nullptr;
     };
-    // On the lowest screen the two don't fit above the keypad together: the field comes first, and the button is
-    // one scroll away.
+    const auto sight = [&](const QString& name) {
+        const qreal top = inWindow(onScreen<ExtractMoneyView>()).top();
+        const qreal keypadTop = inWindow(onScreen<CustomKeyboardViewNew>()).top();
+        const View* view = named(name);
+        if (!view)
+            return cut;
+        const QRectF place = inWindow(view);
+        if (place.top() >= top && place.bottom() <= keypadTop)
+            return whole;
+        return place.top() >= keypadTop || place.bottom() <= top ? hidden : cut;
+    };
+    // On the lowest screen the two don't fit above the keypad together: the field comes first, and the button waits
+    // wholly under the keypad. A new card adds a row to the form.
     for (const QSize size : {QSize(375, 667), QSize(320, 480)}) {
-        screenSize = size;
-        quit();
-        openWithdrawal();
-        tap("提现金额");
-        settle();
-        EXPECT_TRUE(inSight("提现金额")) << size.height();
-        if (size.height() < 667)
-            wheel(onScreen<ExtractMoneyView>()->find<AmountEntry>(), 3);
-        EXPECT_TRUE(inSight("免费提现")) << size.height();
-        EXPECT_NE(onScreen<CustomKeyboardViewNew>(), nullptr);
+        for (const bool newCard : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.height() << " high, " << (newCard ? "new card" : "saved card"));
+            screenSize = size;
+            quit();
+            openWithdrawal();
+            if (newCard) {
+                pickEntry(1);
+                type("卡号", "6222020100005678");
+                openBranches();
+                tap("确定");
+            }
+            tap("提现金额");
+            typeKeys("1500");
+            EXPECT_EQ(sight("提现金额"), whole);
+            EXPECT_EQ(sight("免费提现"), size.height() < 667 ? hidden : whole);
+
+            wheel(named("提现金额"), 3);
+            ASSERT_EQ(sight("免费提现"), whole);
+            ASSERT_NE(onScreen<CustomKeyboardViewNew>(), nullptr);
+            tapAt(inWindow(named("免费提现")).center());
+            EXPECT_EQ(lastSent("PayAccount/getCashoutFee")["money"], "1500");
+        }
     }
 }
 

@@ -91,22 +91,43 @@ bool isBackdrop(const QRectF& visible, const Window* window)
     return visible.width() >= window->width() - slack && visible.height() >= window->height() / 2.0;
 }
 
+/// The view's paint over the area, given on the window; with `QWidget::DrawChildren`, its subviews' too.
+QImage paintOver(View* view, const QRectF& area, const Window* window, QWidget::RenderFlags flags)
+{
+    const QRect inView = area.translated(-view->mapTo(window, QPointF())).toAlignedRect() & view->rect();
+    if (inView.isEmpty())
+        return {};
+    QImage image(inView.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view->render(&image, QPoint(), QRegion(inView), flags);
+    return image;
+}
+
 /// Whether the view itself, without its subviews, paints over the area, given on the window, at least as opaque as
 /// `alpha`.
 bool paintsOver(View* view, const QRectF& area, const Window* window, int alpha = hidingAlpha)
 {
-    const QRect inView = area.translated(-view->mapTo(window, QPointF())).toAlignedRect() & view->rect();
-    if (inView.isEmpty())
-        return false;
-    QImage image(inView.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    view->render(&image, QPoint(), QRegion(inView), QWidget::RenderFlags());
+    const QImage image = paintOver(view, area, window, QWidget::RenderFlags());
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         if (std::any_of(line, line + image.width(), [alpha](QRgb pixel) { return qAlpha(pixel) >= alpha; }))
             return true;
     }
     return false;
+}
+
+/// Whether the view, with its subviews, paints over every pixel of the area, given on the window.
+bool hidesAll(View* view, const QRectF& area, const Window* window)
+{
+    if (!holds(visiblePart(view, window), area))
+        return false;
+    const QImage image = paintOver(view, area, window, QWidget::DrawChildren);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) >= hidingAlpha; }))
+            return false;
+    }
+    return !image.isNull();
 }
 
 /// The row, header or other direct subview of the table that holds the view.
@@ -162,6 +183,14 @@ QString coverOf(const View* textView, const QList<View*>& views, qsizetype index
         if (counts(views[at]) && isBackdrop(visible, window) && paintsOver(views[at], visible & text, window, 20))
             return {};
     }
+    // A button's title that lies whole under something in front is out of sight, and may wait there for a scroll to
+    // bring it out; one that is hidden only in part shows a broken control at rest, wherever scrolling would take it.
+    bool mayWait = !dynamic_cast<const Button*>(textView);
+    for (qsizetype at = 0; at < index && !mayWait; ++at) {
+        View* cover = views[at];
+        mayWait = counts(cover) && hidesAll(cover, text, window)
+            && scrollsClear(textView, cover, text, visiblePart(cover, window));
+    }
     for (qsizetype at = 0; at < views.size(); ++at) {
         View* cover = views[at];
         if (!counts(cover))
@@ -169,7 +198,7 @@ QString coverOf(const View* textView, const QList<View*>& views, qsizetype index
         const QRectF visible = visiblePart(cover, window);
         const bool isAbove = at < index;
         const QRectF area = visible & text;
-        if (area.isEmpty() || scrollsClear(textView, cover, text, visible))
+        if (area.isEmpty() || (mayWait && scrollsClear(textView, cover, text, visible)))
             continue;
         // A rule drawn before the text counts where it is its neighbour; others lie under a background.
         const bool isNeighbour = cover->superview() == textView->superview();

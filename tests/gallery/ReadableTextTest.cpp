@@ -54,6 +54,13 @@ TEST_F(ReadableText, FindsTextsThatAreCutOrHidden)
     list->setContentSize({300, 100});
     addLabel(list, "压在条下", {10, 80, 200, 20});
     page->add(Qt::white)->setFrame(0, 280, 300, 20);
+
+    // A button half under a panel at rest, though scrolling would bring it clear.
+    auto* form = page->add<ScrollView>();
+    form->setFrame(0, 310, 300, 100);
+    form->setContentSize({300, 200});
+    form->add<Button>("半压在面板下", 15, Qt::black)->setFrame(10, 70, 200, 30);
+    page->add(Qt::white)->setFrame(0, 390, 300, 20);
     settle();
 
     EXPECT_THAT(
@@ -64,7 +71,7 @@ TEST_F(ReadableText, FindsTextsThatAreCutOrHidden)
             HasSubstr("\"被小提示盖住\" is covered by View in Window at 40,"),
             HasSubstr("\"被线划过\" is crossed by a rule"), HasSubstr("\"被键盘压住的按钮\" is covered by View"),
             HasSubstr("\"框太矮\" is cut by the edge of View"), HasSubstr("goes on out of sight with no sign of it"),
-            HasSubstr("\"压在条下\" is covered by View")));
+            HasSubstr("\"压在条下\" is covered by View"), HasSubstr("\"半压在面板下\" is covered by View")));
 }
 
 TEST_F(ReadableText, LeavesWhatIsMeantToEllipsizeScrollOrLieUnderACover)
@@ -83,6 +90,15 @@ TEST_F(ReadableText, LeavesWhatIsMeantToEllipsizeScrollOrLieUnderACover)
     list->setContentSize({300, 140});
     addLabel(list, "滚上来就看得见", {10, 80, 200, 20});
     page->add(Qt::white)->setFrame(0, 200, 300, 20);
+
+    // A button that waits whole under a keypad, one of whose keys lies over part of it, for a scroll.
+    auto* form = page->add<ScrollView>();
+    form->setFrame(0, 230, 300, 100);
+    form->setContentSize({300, 200});
+    form->add<Button>("整个在键盘下", 15, Qt::black)->setFrame(10, 65, 200, 30);
+    View* keypad = page->add(Qt::white);
+    keypad->setFrame(0, 290, 300, 40);
+    keypad->add(Colors::grey(200))->setFrame(80, 0, 60, 20);
     settle();
     EXPECT_THAT(found(), IsEmpty());
 

@@ -102,14 +102,16 @@ void ExtractMoneyView::setUpKeypad(View* amountRow)
     moneyTextField->onReturn = moneyTextField->onHideKey = [this] { moneyTextField->endEditing(); };
     moneyTextField->onBeginEditing = [this, keypad, amountRow] {
         keypad->show();
-        // The keypad would cover the withdraw button, and on a low screen the field: lift the form so that both
-        // show, or at least the field.
+        // The keypad covers the lower part of the form. Lift the form so that the field and the withdraw button show
+        // above it. Where the two don't fit, the field shows with what follows it, and the button rests wholly under
+        // the keypad, a scroll away: never cut by the keypad's edge.
         const qreal uncovered = frame().height() - CustomKeyboardViewNew::keypadHeight;
+        const qreal fieldTop = amountRow->frame().top() - 8;
+        const QRectF button = m_submit->frame();
+        const qreal showsBoth = button.bottom() + 8 - uncovered;
+        const qreal lift = showsBoth <= fieldTop ? showsBoth : std::min(fieldTop, button.top() - uncovered);
         setContentInset({0, 0, 0, CustomKeyboardViewNew::keypadHeight});
-        const qreal showsField = amountRow->frame().bottom() + 8 - uncovered;
-        const qreal showsButton = std::min(m_submit->frame().bottom() + 8 - uncovered, amountRow->frame().top() - 8);
-        if (const qreal lift = std::max(showsField, showsButton); lift > contentOffset().y())
-            setContentOffset({0, lift}, true);
+        setContentOffset({0, std::max(lift, 0.0)}, true);
     };
     moneyTextField->onEndEditing = [this, keypad] {
         keypad->disShow();
