@@ -177,6 +177,7 @@ WebView::WebView()
         m_hasDocument = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
         loadEnded(m_hasDocument);
     });
+    watchTheWayUp();
 }
 
 WebView::~WebView()
@@ -194,6 +195,57 @@ QWidget* WebView::nativeInput() const
 void WebView::layoutSubviews()
 {
     m_web->setGeometry(rect());
+}
+
+// The engine reads where its page lies on the screen, which is what it reports to a screen reader, only when its own
+// widget is shown, resized or moved, or when the window moves. A screen slides in by moving an ancestor, so every move
+// on the way up is passed on to that widget.
+bool WebView::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        m_isWatchingTheWayUp = false;
+        [[fallthrough]];
+    case QEvent::Move:
+    case QEvent::Show:
+        placeMayHaveChanged();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void WebView::watchTheWayUp()
+{
+    for (const QPointer<QWidget>& each : std::exchange(m_watched, {})) {
+        if (each)
+            each->removeEventFilter(this);
+    }
+    for (QWidget* each = this; each; each = each->parentWidget()) {
+        each->installEventFilter(this);
+        m_watched << each;
+    }
+    m_isWatchingTheWayUp = true;
+}
+
+// Once for all the moves of one event: a slide or a relayout moves several ancestors at a time.
+void WebView::placeMayHaveChanged()
+{
+    if (std::exchange(m_isPlaceToBeTold, true))
+        return;
+    post(this, [this] {
+        m_isPlaceToBeTold = false;
+        if (!m_isWatchingTheWayUp)
+            watchTheWayUp();
+        // The widget compares its place with the one that the engine knows, and tells the engine only of a change; it
+        // costs a few microseconds, and nothing is drawn again.
+        QWidget* page = m_web->focusProxy();
+        if (page && isVisible()) {
+            QMoveEvent moved({}, {});
+            QApplication::sendEvent(page, &moved);
+        }
+    });
 }
 
 // The engine would select text where a finger scrolls.

@@ -45,9 +45,13 @@ public:
 
 protected:
     void layoutSubviews() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Page;
+
+    void watchTheWayUp();
+    void placeMayHaveChanged();
 
     void navigate(const QUrl& url);
     bool allows(const QUrl& url);
@@ -67,4 +71,8 @@ private:
     /// The last load that has reached the engine.
     int m_acceptedLoad = 0;
     int m_runningScripts = 0;
+    /// The view and its ancestors, whose moves move the page on the screen.
+    QList<QPointer<QWidget>> m_watched;
+    bool m_isWatchingTheWayUp = false;
+    bool m_isPlaceToBeTold = false;
 };

@@ -48,6 +48,38 @@ struct WebPages : AppTest {
     {
         return env().http->cookies().find(host + '/', "PHPSESSID");
     }
+
+    /// Whether a screen reader is told that the page on screen lies where it is drawn, and each of its links too.
+    static AssertionResult isDrawnWhereSaid(const ScreenReader& reader)
+    {
+        const auto near = [](QRect said, QRect drawn) {
+            const QList<int> gaps{said.left() - drawn.left(), said.top() - drawn.top(), said.right() - drawn.right(),
+                                  said.bottom() - drawn.bottom()};
+            return std::ranges::all_of(gaps, [](int gap) { return std::abs(gap) <= 2; });
+        };
+        const auto* page = onScreen<WebView>();
+        const QRect drawn(page->mapToGlobal(QPoint()), page->size());
+        if (!eventually([&] { return !reader.objects(QAccessible::Link).isEmpty(); }))
+            return AssertionFailure() << "The page tells of no link";
+        const QList<ScreenReader::Object> documents = reader.objects(QAccessible::WebDocument);
+        if (documents.size() != 1 || !near(documents[0].extents, drawn))
+            return AssertionFailure() << "The page is drawn at " << PrintToString(QRectF(drawn)) << ", said to be at "
+                                      << (documents.isEmpty() ? std::string("nowhere")
+                                                              : PrintToString(QRectF(documents[0].extents)));
+        // A tap in the middle of where a link is said to be would reach that link.
+        for (const ScreenReader::Object& link : reader.objects(QAccessible::Link)) {
+            const QPoint middle = link.extents.center() - drawn.topLeft();
+            const QString there = inPage(QString("document.elementFromPoint(%1, %2)?.closest('a')"
+                                                 "?.innerText.replace(/\\s+/g, ' ').trim() ?? ''")
+                                             .arg(middle.x())
+                                             .arg(middle.y()));
+            if (there != link.name)
+                return AssertionFailure()
+                    << "The link " << link.name << " is said to be at " << PrintToString(QRectF(link.extents))
+                    << ", where the page shows \"" << there << '"';
+        }
+        return AssertionSuccess();
+    }
 };
 
 } // namespace
@@ -98,6 +130,32 @@ TEST_F(WebPages, AScreenReaderReadsThePagesTextAndLinks)
     EXPECT_TRUE(
         eventually([&] { return reader.hears(QAccessible::StaticText).contains("沙盒示例文本，不具有法律效力"); }));
     EXPECT_THAT(reader.hears(QAccessible::Heading), Contains(Ne("")));
+}
+
+// A screen slides in by moving one of the page's ancestors, of which the engine hears nothing by itself.
+TEST_F(WebPages, AScreenReaderIsToldWhereThePageAndItsLinksAreDrawn)
+{
+    signIn();
+    tap("账户");
+    tap("我的奖励");
+    ASSERT_TRUE(showsPage("myReward"));
+    const ScreenReader reader;
+    EXPECT_TRUE(isDrawnWhereSaid(reader)) << "pushed";
+
+    tapInPage("rewardHistory");
+    ASSERT_TRUE(eventually([] { return sees("历史流水记录"); }));
+    tap("返回");
+    ASSERT_TRUE(showsPage("myReward"));
+    EXPECT_TRUE(isDrawnWhereSaid(reader)) << "back";
+
+    appWindow()->move(appWindow()->pos() + QPoint(120, 40));
+    settle();
+    EXPECT_TRUE(isDrawnWhereSaid(reader)) << "with the window moved";
+
+    topScreen()->presentInStack(new NewproductWebViewController("网页", webPageUrl("#/foundApp")));
+    settle();
+    ASSERT_TRUE(showsPage("foundApp"));
+    EXPECT_TRUE(isDrawnWhereSaid(reader)) << "presented";
 }
 
 TEST_F(WebPages, OpeningADiscoverySectionClearsItsCount)

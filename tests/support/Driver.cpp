@@ -266,6 +266,17 @@ __attribute__((no_sanitize("vptr"))) QStringList namesOf(const QList<QAccessible
     return names;
 }
 
+__attribute__((no_sanitize("vptr"))) QList<ScreenReader::Object> objectsOf(const QList<QAccessibleInterface*>& nodes,
+                                                                           QAccessible::Role role)
+{
+    QList<ScreenReader::Object> objects;
+    for (QAccessibleInterface* node : nodes) {
+        if (node->role() == role)
+            objects << ScreenReader::Object{node->text(QAccessible::Name), node->rect()};
+    }
+    return objects;
+}
+
 QList<QAccessibleInterface*> showingNodes()
 {
     QList<QAccessibleInterface*> found;
@@ -293,6 +304,11 @@ QStringList ScreenReader::hears(QAccessible::Role role) const
 bool ScreenReader::hearsName(const QString& name) const
 {
     return namesOf(showingNodes(), {}).contains(name);
+}
+
+QList<ScreenReader::Object> ScreenReader::objects(QAccessible::Role role) const
+{
+    return objectsOf(showingNodes(), role);
 }
 
 QStringList visibleTexts()

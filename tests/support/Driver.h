@@ -77,6 +77,14 @@ public:
     QStringList hears(QAccessible::Role role) const;
     /// Whether one of the objects of the window's accessible tree that are reported as showing has this name.
     bool hearsName(const QString& name) const;
+
+    struct Object {
+        QString name;
+        /// Where it is said to lie on the screen, as a screen reader asks it.
+        QRect extents;
+    };
+    /// As `hears`, with the place of each.
+    QList<Object> objects(QAccessible::Role role) const;
 };
 
 // Acting
