@@ -82,7 +82,6 @@ TEST_F(WithdrawalForm, theKeypadStepsTheYuanAndLeavesWithTheScreen)
 TEST_F(WithdrawalForm, withTheKeypadUpTheWithdrawButtonIsNeverCutAndOneScrollBringsItUp)
 {
     enum Sight { whole, hidden, cut };
-    const auto inWindow = [](const View* view) { return QRectF(view->mapTo(appWindow(), QPoint()), view->size()); };
     const auto named = [](const QString& name) -> View* {
         for (View* view : onScreen<ExtractMoneyView>()->findAll<View>()) {
             if (view->spokenName() == name)
@@ -91,12 +90,12 @@ TEST_F(WithdrawalForm, withTheKeypadUpTheWithdrawButtonIsNeverCutAndOneScrollBri
         return nullptr;
     };
     const auto sight = [&](const QString& name) {
-        const qreal top = inWindow(onScreen<ExtractMoneyView>()).top();
-        const qreal keypadTop = inWindow(onScreen<CustomKeyboardViewNew>()).top();
+        const qreal top = placeOnWindow(onScreen<ExtractMoneyView>()).top();
+        const qreal keypadTop = placeOnWindow(onScreen<CustomKeyboardViewNew>()).top();
         const View* view = named(name);
         if (!view)
             return cut;
-        const QRectF place = inWindow(view);
+        const QRectF place = placeOnWindow(view);
         if (place.top() >= top && place.bottom() <= keypadTop)
             return whole;
         return place.top() >= keypadTop || place.bottom() <= top ? hidden : cut;
@@ -123,7 +122,7 @@ TEST_F(WithdrawalForm, withTheKeypadUpTheWithdrawButtonIsNeverCutAndOneScrollBri
             wheel(named("提现金额"), 3);
             ASSERT_EQ(sight("免费提现"), whole);
             ASSERT_NE(onScreen<CustomKeyboardViewNew>(), nullptr);
-            tapAt(inWindow(named("免费提现")).center());
+            tapAt(placeOnWindow(named("免费提现")).center());
             EXPECT_EQ(lastSent("PayAccount/getCashoutFee")["money"], "1500");
         }
     }

@@ -50,11 +50,6 @@ void backToTheTab()
     ASSERT_NE(topScreen<WealthHomeController>(), nullptr);
 }
 
-QRectF inWindow(View* view)
-{
-    return {view->mapTo(appWindow(), QPoint()), view->size()};
-}
-
 } // namespace
 
 TEST_F(Account, showsTheMoneyAndClearsADotWhenItsEntryIsOpened)
@@ -229,7 +224,7 @@ TEST_F(Account, theHeadersTotalsOpenTheirBreakdownsOverTheTab)
     signInThroughScreens();
     tap("账户");
     const Holdings holdings = world().holdingsOf(world().demoUser());
-    const QRectF balance = inWindow(onScreen<WealthHomeFirstPartView>()->totalAsset);
+    const QRectF balance = placeOnWindow(onScreen<WealthHomeFirstPartView>()->totalAsset);
     struct Breakdown {
         QString figure, title, shown;
     };
@@ -247,7 +242,7 @@ TEST_F(Account, theHeadersTotalsOpenTheirBreakdownsOverTheTab)
         auto* popup = appWindow()->find<BreakdownPopup>();
         ASSERT_NE(popup, nullptr);
         for (View* card : popup->subviews())
-            EXPECT_GE(inWindow(card).top(), balance.bottom()) << "no edge through the balance";
+            EXPECT_GE(placeOnWindow(card).top(), balance.bottom()) << "no edge through the balance";
         tap(breakdown.title);
         EXPECT_EQ(appWindow()->find<BreakdownPopup>(), nullptr) << breakdown.figure;
     }

@@ -332,6 +332,11 @@ View* findView(const QString& name)
     return reach(name, [](View*) { return true; });
 }
 
+QRectF placeOnWindow(const View* view)
+{
+    return {view->mapTo(appWindow(), QPointF()), view->size()};
+}
+
 QImage screenshot()
 {
     return appWindow()->grab().toImage();

@@ -58,6 +58,8 @@ QStringList visibleTexts();
 testing::AssertionResult sees(const QString& text);
 /// Scrolls down to it if need be.
 View* findView(const QString& name);
+/// Where the whole view lies on the window, whether or not it is in sight.
+QRectF placeOnWindow(const View* view);
 /// The front-most view of a class on screen that no dialog covers, or null.
 template <class T>
 T* onScreen();
